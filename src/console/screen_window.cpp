@@ -1,0 +1,250 @@
+#include "console/screen_window.h"
+
+#include <algorithm>
+#include <array>
+
+#include "console/direct_video.h"
+#include "console/sound_effects.h"
+#include "console/window_observer.h"
+#include "platform/keys.h"
+
+namespace console {
+
+WindowSettings Settings;
+ScreenWindow* Window = nullptr;
+
+namespace {
+
+using platform::ConsoleColumn;
+using platform::ConsoleGoto;
+using platform::ConsoleRow;
+
+constexpr std::array<uint8_t, 30> kGroundPattern = {
+    0xDB, 0xDC, 0xDC, 0xDC, 0xDC, 0xDB, 0xDB, 0xDC, 0xDC, 0xDC, 0xDC, 0xDC, 0xDC, 0xDB, 0xDB,
+    0xDC, 0xDC, 0x20, 0x20, 0xDC, 0xDC, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDC, 0xDC, 0xDC, 0xDC};
+
+constexpr uint8_t kStatusBarChar = 0xB2;
+constexpr int kLabelColumn = 3;
+
+}  // namespace
+
+void InitWindowSettings() {
+  Settings = WindowSettings{};
+  if (!IsColorDisplay()) Settings.InputAttr = 0x70;
+}
+
+bool IsColorDisplay() { return platform::Display().color; }
+
+void SetTypingDelay(int level) { Settings.LetterDelay = static_cast<uint8_t>(5 * level); }
+
+void UnderlineCursor() { platform::SetCursorShape(platform::CursorShape::Underline); }
+void BlockCursor() { platform::SetCursorShape(platform::CursorShape::Block); }
+
+std::string StatusLabel(uint16_t status) {
+  static const std::array<const char*, 6> kWords = {"Escribiendo...", "Recibiendo...",
+                                                    "Cargando...",    "Almacenando...",
+                                                    "Esperando...",   "Trabajando..."};
+  if (status < 1 || status > kWords.size()) return {};
+  std::string label = std::string(" \x7F ") + kWords[status - 1];
+  label.resize(17, ' ');
+  return label;
+}
+
+ScreenWindow::ScreenWindow(platform::WindowRect bounds)
+    : bounds_(bounds),
+      saved_window_(platform::ConsoleWindow()),
+      max_input_length_((bounds.right - bounds.left) - 2) {
+  // Blinking is switched off for good on this machine, so the display
+  // already shows all 16 background colours.
+}
+
+ScreenWindow::~ScreenWindow() {
+  platform::ConsoleSetWindow(saved_window_.left, saved_window_.top, saved_window_.right,
+                             saved_window_.bottom);
+}
+
+void ScreenWindow::OpenScreen() {
+  SetAttr(Settings.NormalAttr);
+  SetStatus(StatusWaiting);
+  StartParagraph();
+}
+
+void ScreenWindow::ClearToLineEnd() {
+  int column = ConsoleColumn();
+  FillCells(column, ConsoleRow(), (bounds_.right - bounds_.left) - column - 1, ' ',
+            Settings.NormalAttr);
+}
+
+void ScreenWindow::SetBorderMode(uint8_t mode) { border_mode_ = mode; }
+
+void ScreenWindow::DrawLeftBorder() { FillCells(1, ConsoleRow(), 1, ' ', Settings.NormalAttr); }
+
+void ScreenWindow::DrawRightBorder() {
+  FillCells(bounds_.right - 1, ConsoleRow(), 1, ' ', Settings.NormalAttr);
+}
+
+void ScreenWindow::DrawBorders() {
+  DrawLeftBorder();
+  DrawRightBorder();
+}
+
+void ScreenWindow::NewLine() {
+  platform::ConsoleNewLine();
+  DrawBorders();
+  ConsoleGoto(2, ConsoleRow());
+  ClearToLineEnd();
+}
+
+void ScreenWindow::TypeOut(const std::string& text) {
+  if (status_ != StatusTyping) SetStatus(StatusTyping);
+  for (size_t i = 1; i <= text.size(); ++i) {
+    char letter = text[i - 1];
+    ApplyAttr();
+    if (letter != ' ') platform::WaitMs(Settings.LetterDelay);
+    if (ConsoleColumn() == 1) ConsoleGoto(2, ConsoleRow());
+    platform::ConsoleWrite(letter);
+    // The space bar pauses the typing until the next key, which is consumed
+    // (an extended key whole: its 0, then its scan code); other keys are lost.
+    if (platform::ConsoleKeyWaiting() && platform::ConsoleReadKey() == platform::kKeySpace) {
+      SetStatus(StatusWaiting);
+      while (platform::ConsoleReadKey() == 0) {
+      }
+      SetStatus(StatusTyping);
+    }
+    if (i % 3 == 0 && letter != ' ') {
+      platform::ToneOn(Settings.ClickFrequency);
+      platform::WaitMs(Settings.LetterDelay / 2);
+      platform::ToneOff();
+    }
+  }
+}
+
+void ScreenWindow::WriteLine(const std::string& text) {
+  for (WindowObserver* observer : observers_) observer->LineWritten(text);
+  TypeOut(text);
+  NewLine();
+}
+
+std::string ScreenWindow::ReadLine() {
+  if (max_input_length_ == 0) max_input_length_ = (bounds_.right - bounds_.left) - 2;
+  for (WindowObserver* observer : observers_) observer->ReadStarted();
+  SetAttr(Settings.NormalAttr);
+  if (status_ != StatusReceiving) SetStatus(StatusReceiving);
+  ApplyAttr();
+  TypeOut("\x10 ");
+  SetAttr(Settings.InputAttr);
+  std::string line = EditLine(max_input_length_);
+  SetAttr(Settings.NormalAttr);
+  NewLine();
+  for (WindowObserver* observer : observers_) observer->ReadFinished(line);
+  return line;
+}
+
+// A plain editor: typing appends, Backspace removes the last character,
+// Enter ends. It keeps the line within the row so the cursor never wraps.
+std::string ScreenWindow::EditLine(int limit) {
+  std::string line;
+  int room = std::max(0, std::min(limit, Width() - ConsoleColumn()));
+  for (;;) {
+    uint8_t code = platform::ConsoleReadKey();
+    if (code == 0) {
+      platform::ConsoleReadKey();
+    } else if (code == platform::kKeyEnter) {
+      return line;
+    } else if (code == platform::kKeyBackspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        platform::ConsoleWrite("\b \b");
+      }
+    } else if (code >= 0x20 && static_cast<int>(line.size()) < room) {
+      line += static_cast<char>(code);
+      platform::ConsoleWrite(static_cast<char>(code));
+    }
+  }
+}
+
+void ScreenWindow::SetStatus(uint16_t state) {
+  status_ = state;
+  DrawStatusBars();
+}
+
+void ScreenWindow::DrawStatusBars() {
+  int column = ConsoleColumn();
+  int row = ConsoleRow();
+  platform::ConsoleSetWindow(saved_window_.left, saved_window_.top, saved_window_.right,
+                             saved_window_.bottom);
+  bool color = IsColorDisplay();
+  uint8_t bar_attr = color ? 0x38 : 0x03;
+  int bottom = saved_window_.bottom - saved_window_.top + 1;
+  FillCells(1, bottom, 80, kStatusBarChar, bar_attr);
+  FillCells(1, 1, 80, kStatusBarChar, bar_attr);
+  WriteAt(kLabelColumn, bottom, StatusLabel(status_), color ? 0x30 : 0x07);
+  platform::ConsoleSetWindow(bounds_.left, bounds_.top, bounds_.right, bounds_.bottom);
+  ConsoleGoto(column, row);
+}
+
+void ScreenWindow::Wipe() {
+  DrawGroundLine();
+  SetBorderMode(BorderNone);
+  SetAttr(0);
+  for (int i = 0; i < Height(); ++i) {
+    platform::ConsoleNewLine();
+    platform::WaitMs(2);
+  }
+  SetAttr(Settings.NormalAttr);
+}
+
+void ScreenWindow::StartParagraph() {
+  ConsoleGoto(1, Height());
+  ApplyAttr();
+  LeadIn();
+  BlankLine();
+  DrawBorders();
+  ClearToLineEnd();
+}
+
+void ScreenWindow::BlankLine() {
+  ApplyAttr();
+  NewLine();
+  ClearToLineEnd();
+}
+
+void ScreenWindow::LeadIn() {
+  NewLine();
+  NewLine();
+}
+
+void ScreenWindow::DrawGroundLine() {
+  Rumble();
+  NewLine();
+  int d = platform::Random(30) + 1;
+  for (int column = 1; column <= Width(); ++column) {
+    FillCells(column, ConsoleRow(), 1, kGroundPattern[d - 1], Settings.NormalAttr);
+    d = d == 30 ? 1 : d + 1;
+  }
+}
+
+void ScreenWindow::Rumble() { console::Rumble(); }
+
+void ScreenWindow::SetHistory(CommandLog* log) {
+  if (log) history_ = log;
+}
+
+void ScreenWindow::SetMaxInputLength(int length) {
+  if (length < (bounds_.right - bounds_.left) - 2) max_input_length_ = length;
+}
+
+void ScreenWindow::SetAttr(uint8_t attr) {
+  attr_ = attr;
+  ApplyAttr();
+}
+
+void ScreenWindow::ApplyAttr() { platform::ConsoleSetColors(attr_ % 16, attr_ / 16); }
+
+void ScreenWindow::AddObserver(WindowObserver* observer) { observers_.push_back(observer); }
+
+void ScreenWindow::RemoveObserver(WindowObserver* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+}  // namespace console

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace console {
+
+class CommandLog;
+class WindowObserver;
+
+enum WindowStatus : uint16_t {
+  StatusTyping = 1,
+  StatusReceiving = 2,
+  StatusLoading = 3,
+  StatusStoring = 4,
+  StatusWaiting = 5,
+  StatusWorking = 6,
+};
+
+enum BorderModes : uint8_t { BorderWall = 0, BorderTop = 1, BorderNone = 2 };
+
+// The window's colours and typing settings, one set for the whole program.
+struct WindowSettings {
+  uint8_t NormalAttr = 0x70;
+  uint8_t BorderAttr = 0x07;
+  uint8_t InputAttr = 0x7F;
+  uint8_t LetterDelay = 2;
+  uint8_t ClickFrequency = 50;
+};
+extern WindowSettings Settings;
+
+// Resets the settings to their start values and takes the monochrome forms
+// when the display has no colour.
+void InitWindowSettings();
+bool IsColorDisplay();
+void SetTypingDelay(int level);
+void UnderlineCursor();
+void BlockCursor();
+
+// The status label shown on the bottom bar: a blank, 7Fh, a blank, the word.
+std::string StatusLabel(uint16_t status);
+
+// The framed text window through which the game is read and typed. Text is
+// typed out letter by letter on the last row, the window scrolling upward;
+// each paragraph is framed, and a scene change wipes the window away.
+class ScreenWindow {
+ public:
+  explicit ScreenWindow(platform::WindowRect bounds);
+  virtual ~ScreenWindow();
+  ScreenWindow(const ScreenWindow&) = delete;
+  ScreenWindow& operator=(const ScreenWindow&) = delete;
+
+  virtual void OpenScreen();
+  virtual void ClearToLineEnd();
+  virtual void SetBorderMode(uint8_t mode);
+  virtual void DrawLeftBorder();
+  virtual void DrawRightBorder();
+  virtual void DrawBorders();
+  virtual void NewLine();
+  virtual void TypeOut(const std::string& text);
+  virtual void WriteLine(const std::string& text);
+  virtual std::string ReadLine();
+  virtual void SetStatus(uint16_t state);
+  virtual void DrawStatusBars();
+  virtual void Wipe();
+  virtual void StartParagraph();
+  virtual void BlankLine();
+  virtual void LeadIn();
+  virtual void DrawGroundLine();
+  virtual void Rumble();
+  virtual void SetHistory(CommandLog* log);
+  virtual void SetMaxInputLength(int length);
+
+  void SetAttr(uint8_t attr);
+  void ApplyAttr();
+
+  void AddObserver(WindowObserver* observer);
+  void RemoveObserver(WindowObserver* observer);
+
+  uint8_t Attr() const { return attr_; }
+  uint16_t Status() const { return status_; }
+  uint8_t BorderMode() const { return border_mode_; }
+  int MaxInputLength() const { return max_input_length_; }
+  CommandLog* History() const { return history_; }
+  const platform::WindowRect& Bounds() const { return bounds_; }
+
+ protected:
+  // Rows and columns of the window itself.
+  int Width() const { return bounds_.right - bounds_.left + 1; }
+  int Height() const { return bounds_.bottom - bounds_.top + 1; }
+  std::string EditLine(int limit);
+
+  uint8_t attr_ = 0;
+  uint16_t status_ = 0;
+  platform::WindowRect bounds_;
+  platform::WindowRect saved_window_;
+  uint8_t border_mode_ = BorderWall;
+  int max_input_length_ = 0;
+  CommandLog* history_ = nullptr;
+  std::vector<WindowObserver*> observers_;
+};
+
+// The one game window.
+extern ScreenWindow* Window;
+
+}  // namespace console

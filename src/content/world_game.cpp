@@ -1,0 +1,7 @@
+#include "content/world_game.h"
+
+namespace content {
+
+bool WorldGame::Won() { return false; }
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#include "hosts/headless/headless_host.h"
+
+namespace hosts {
+
+using platform::KeyEvent;
+
+void HeadlessHost::TypeKeys(std::string_view cp437) {
+  for (char ch : cp437) PressKey(platform::CharKey(static_cast<uint8_t>(ch)));
+}
+
+void HeadlessHost::PressKey(platform::Key key) { keys_.push_back({KeyEvent::Kind::Key, key}); }
+
+void HeadlessHost::PressBreak() { keys_.push_back({KeyEvent::Kind::Break, {}}); }
+
+void HeadlessHost::Present(const platform::TextScreen&) { ++presents_; }
+
+KeyEvent HeadlessHost::ReadKey() {
+  // A script that runs dry ends the program as closed input does.
+  if (keys_.empty()) return {KeyEvent::Kind::EndOfInput, {}};
+  KeyEvent event = keys_.front();
+  keys_.pop_front();
+  return event;
+}
+
+bool HeadlessHost::KeyWaiting() {
+  return !keys_.empty() && keys_.front().kind == KeyEvent::Kind::Key;
+}
+
+bool HeadlessHost::BreakPending() {
+  if (keys_.empty() || keys_.front().kind != KeyEvent::Kind::Break) return false;
+  keys_.pop_front();
+  return true;
+}
+
+void HeadlessHost::WaitMs(uint32_t delay_ms) { now_us_ += uint64_t{delay_ms} * 1000; }
+
+void HeadlessHost::ToneOn(uint16_t freq_hz) { tones_.push_back({now_us_, freq_hz}); }
+
+void HeadlessHost::ToneOff() { tones_.push_back({now_us_, 0}); }
+
+}  // namespace hosts

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace hosts {
+
+// The tests' host: keys come from a script, waits advance a virtual clock,
+// tone events are recorded with their virtual times, and the time of day,
+// free memory and display facts are whatever the test sets.
+class HeadlessHost : public platform::Host {
+ public:
+  struct ToneEvent {
+    uint64_t time_us;
+    uint16_t freq_hz;  // 0: the speaker was switched off
+    friend bool operator==(const ToneEvent&, const ToneEvent&) = default;
+  };
+
+  // Queues keys for later reads. Text is code page 437; '\r' is Enter.
+  void TypeKeys(std::string_view cp437);
+  void PressKey(platform::Key key);
+  // Queues a Ctrl+Break, delivered when the queue reaches it.
+  void PressBreak();
+
+  const std::vector<ToneEvent>& Tones() const { return tones_; }
+  void ClearTones() { tones_.clear(); }
+  int Presents() const { return presents_; }
+
+  platform::TimeOfDay time_of_day{10, 0, 0};
+  uint64_t free_memory_bytes = 1u << 30;
+  platform::DisplayFacts display{};
+
+  void Present(const platform::TextScreen& screen) override;
+  platform::KeyEvent ReadKey() override;
+  bool KeyWaiting() override;
+  bool BreakPending() override;
+  void WaitMs(uint32_t delay_ms) override;
+  uint64_t NowUs() override { return now_us_; }
+  void ToneOn(uint16_t freq_hz) override;
+  void ToneOff() override;
+  platform::TimeOfDay LocalTime() override { return time_of_day; }
+  uint64_t FreeMemoryBytes() override { return free_memory_bytes; }
+  platform::DisplayFacts Display() override { return display; }
+
+ private:
+  std::deque<platform::KeyEvent> keys_;
+  std::vector<ToneEvent> tones_;
+  uint64_t now_us_ = 0;
+  int presents_ = 0;
+};
+
+}  // namespace hosts

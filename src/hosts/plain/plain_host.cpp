@@ -1,0 +1,170 @@
+#include "hosts/plain/plain_host.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <string>
+
+#include "hosts/system/system_facts.h"
+#include "platform/cp437.h"
+
+namespace hosts {
+namespace {
+
+using platform::KeyEvent;
+
+volatile std::sig_atomic_t break_requested = 0;
+
+void OnInterrupt(int) { break_requested = 1; }
+
+KeyEvent Char(uint8_t code) { return {KeyEvent::Kind::Key, platform::CharKey(code)}; }
+KeyEvent Extended(uint8_t scan) { return {KeyEvent::Kind::Key, platform::ExtendedKey(scan)}; }
+
+// The extended key of an ESC [ sequence's final letter, or of its number
+// before "~".
+std::optional<uint8_t> ScanOfLetter(char letter) {
+  switch (letter) {
+    case 'A': return platform::kScanUp;
+    case 'B': return platform::kScanDown;
+    case 'C': return platform::kScanRight;
+    case 'D': return platform::kScanLeft;
+    case 'H': return platform::kScanHome;
+    case 'F': return platform::kScanEnd;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<uint8_t> ScanOfNumber(char digit) {
+  switch (digit) {
+    case '1': return platform::kScanHome;
+    case '2': return platform::kScanInsert;
+    case '3': return platform::kScanDelete;
+    case '4': return platform::kScanEnd;
+    case '5': return platform::kScanPageUp;
+    case '6': return platform::kScanPageDown;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+struct PlainHost::State {
+  int fd;
+  std::string pending;  // bytes read but not yet turned into keys
+  bool ended = false;
+  uint64_t now_us = 0;
+  struct sigaction previous_interrupt {};
+
+  // Makes sure at least `count` bytes are pending; false at end of input or
+  // when a break interrupts the read.
+  bool Fill(size_t count) {
+    while (pending.size() < count && !ended) {
+      char buffer[4096];
+      ssize_t got = read(fd, buffer, sizeof buffer);
+      if (got > 0) {
+        pending.append(buffer, static_cast<size_t>(got));
+      } else if (got < 0 && errno == EINTR) {
+        if (break_requested) return false;
+      } else {
+        ended = true;
+      }
+    }
+    return pending.size() >= count;
+  }
+
+  char Take() {
+    char ch = pending.front();
+    pending.erase(0, 1);
+    return ch;
+  }
+
+  // ESC [ ... sequences of terminals and scripts; anything else after ESC
+  // is left for the next read and the ESC is the Esc key.
+  KeyEvent Escape() {
+    if (!Fill(2) || pending[1] != '[') return Char(platform::kKeyEscape);
+    if (Fill(3)) {
+      if (auto scan = ScanOfLetter(pending[2])) {
+        pending.erase(0, 3);
+        return Extended(*scan);
+      }
+      if (Fill(4) && pending[3] == '~') {
+        if (auto scan = ScanOfNumber(pending[2])) {
+          pending.erase(0, 4);
+          return Extended(*scan);
+        }
+      }
+    }
+    Take();
+    return Char(platform::kKeyEscape);
+  }
+
+  KeyEvent Next() {
+    for (;;) {
+      if (!Fill(1)) {
+        if (break_requested) {
+          break_requested = 0;
+          return {KeyEvent::Kind::Break, {}};
+        }
+        return {KeyEvent::Kind::EndOfInput, {}};
+      }
+      unsigned char lead = static_cast<unsigned char>(pending.front());
+      if (lead == '\n') {
+        Take();
+        return Char(platform::kKeyEnter);
+      }
+      if (lead == '\r') {
+        // A carriage return is Enter; one before a line feed is the same Enter.
+        Take();
+        if (Fill(1) && pending.front() == '\n') Take();
+        return Char(platform::kKeyEnter);
+      }
+      if (lead == 0x1B) return Escape();
+      size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      Fill(length);
+      size_t pos = 0;
+      std::optional<char32_t> ch = platform::DecodeUtf8(pending, pos);
+      if (!ch) {
+        Take();  // not UTF-8: skipped
+        continue;
+      }
+      pending.erase(0, pos);
+      if (auto code = platform::UnicodeToCp437(*ch)) return Char(*code);
+      // A character the game cannot show is dropped.
+    }
+  }
+};
+
+PlainHost::PlainHost(std::FILE* input) : state_(std::make_unique<State>()) {
+  state_->fd = fileno(input);
+  break_requested = 0;
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &state_->previous_interrupt);
+}
+
+PlainHost::~PlainHost() { sigaction(SIGINT, &state_->previous_interrupt, nullptr); }
+
+void PlainHost::Present(const platform::TextScreen&) {}
+
+platform::KeyEvent PlainHost::ReadKey() { return state_->Next(); }
+
+bool PlainHost::KeyWaiting() { return false; }
+
+bool PlainHost::BreakPending() {
+  if (!break_requested) return false;
+  break_requested = 0;
+  return true;
+}
+
+void PlainHost::WaitMs(uint32_t delay_ms) { state_->now_us += uint64_t{delay_ms} * 1000; }
+uint64_t PlainHost::NowUs() { return state_->now_us; }
+void PlainHost::ToneOn(uint16_t) {}
+void PlainHost::ToneOff() {}
+platform::TimeOfDay PlainHost::LocalTime() { return SystemLocalTime(); }
+uint64_t PlainHost::FreeMemoryBytes() { return SystemFreeMemoryBytes(); }
+platform::DisplayFacts PlainHost::Display() { return {}; }
+
+}  // namespace hosts

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/host.h"
+
+namespace hosts {
+
+// Plain text for screen readers and scripts. Keys are UTF-8 characters from
+// the input ("\n" is Enter, ESC [ A style sequences are extended keys), the
+// clock is virtual, and nothing of the screen is shown: the game window's
+// transcript is the output. Keys already waiting in the input are type-ahead
+// for the next blocking read only. End of input ends the program.
+class PlainHost : public platform::Host {
+ public:
+  explicit PlainHost(std::FILE* input);
+  ~PlainHost() override;
+
+  void Present(const platform::TextScreen& screen) override;
+  platform::KeyEvent ReadKey() override;
+  bool KeyWaiting() override;
+  bool BreakPending() override;
+  void WaitMs(uint32_t delay_ms) override;
+  uint64_t NowUs() override;
+  void ToneOn(uint16_t freq_hz) override;
+  void ToneOff() override;
+  platform::TimeOfDay LocalTime() override;
+  uint64_t FreeMemoryBytes() override;
+  platform::DisplayFacts Display() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace hosts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/host.h"
+
+namespace hosts {
+
+struct TerminalOptions {
+  bool mute = false;
+};
+
+// The 80x25 screen in a real terminal through ncursesw, centred in a larger
+// one; keys from the keyboard as the PC delivers them; real time; the
+// speaker through the sound card when one opens. The terminal is restored
+// on every way out, and the last screen's text is left readable in it.
+class TerminalHost : public platform::Host {
+ public:
+  explicit TerminalHost(const TerminalOptions& options);
+  ~TerminalHost() override;
+
+  void Present(const platform::TextScreen& screen) override;
+  platform::KeyEvent ReadKey() override;
+  bool KeyWaiting() override;
+  bool BreakPending() override;
+  void WaitMs(uint32_t delay_ms) override;
+  uint64_t NowUs() override;
+  void ToneOn(uint16_t freq_hz) override;
+  void ToneOff() override;
+  platform::TimeOfDay LocalTime() override;
+  uint64_t FreeMemoryBytes() override;
+  platform::DisplayFacts Display() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace hosts

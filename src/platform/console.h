@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/host.h"
+#include "platform/program_exit.h"
+#include "platform/text_screen.h"
+
+// The emulated PC as the program sees it: one text screen, the console
+// operations over it, the keyboard, the clock, the speaker, the free memory,
+// Ctrl+Break and the random generator. Exactly one machine is powered on at a
+// time; positions are 1-based and relative to the console window in force.
+namespace platform {
+
+// Powers the machine on over a host for its lifetime: a blank 80x25 screen,
+// the console window the whole screen, light grey on black. Tests make a
+// fresh one for every case.
+class PowerOn {
+ public:
+  explicit PowerOn(Host& host);
+  ~PowerOn();
+  PowerOn(const PowerOn&) = delete;
+  PowerOn& operator=(const PowerOn&) = delete;
+};
+
+struct WindowRect {
+  int left = 1;
+  int top = 1;
+  int right = kScreenColumns;
+  int bottom = kScreenRows;
+  friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+
+TextScreen& Screen();
+const DisplayFacts& Display();
+// Shows the screen now (the console also does so before it blocks).
+void PresentScreen();
+
+// The console window: the rectangle (screen columns and rows, 1-based, both
+// ends included) to which the cursor, output, scrolling and clearing refer.
+// An invalid rectangle is ignored.
+void ConsoleSetWindow(int left, int top, int right, int bottom);
+WindowRect ConsoleWindow();
+// Moves the cursor within the window; a position outside it is ignored.
+void ConsoleGoto(int column, int row);
+int ConsoleColumn();
+int ConsoleRow();
+// Foreground 0 to 15, background 0 to 7 (the console keeps three bits).
+void ConsoleSetColors(int foreground, int background);
+uint8_t ConsoleAttr();
+// Blanks the window in the current colours and homes the cursor.
+void ConsoleClear();
+// Removes the cursor's row; the rows below move up and the last row of the
+// window comes in blank in the current colours.
+void ConsoleDeleteLine();
+// Writes characters at the cursor in the current colours. Bell sounds,
+// backspace steps left, carriage return goes to the first column, line feed
+// to the next row; output wraps after the last column and the window scrolls
+// up one row after its last row, the new row blank in the current colours.
+void ConsoleWrite(std::string_view text);
+void ConsoleWrite(char ch);
+// Carriage return and line feed.
+void ConsoleNewLine();
+// A character code, or 0 and then the scan code at the next call.
+uint8_t ConsoleReadKey();
+bool ConsoleKeyWaiting();
+void SetCursorShape(CursorShape shape);
+// 80x25 colour text mode: the standard font, the whole screen as window,
+// light grey on black, the screen cleared, the cursor home.
+void SetTextMode();
+
+void WaitMs(uint32_t delay_ms);
+// A request for 18 Hz or less leaves the speaker as it is.
+void ToneOn(uint16_t freq_hz);
+void ToneOff();
+
+TimeOfDay GetTime();
+uint64_t FreeMemory();
+
+// Ctrl+Break: the handler runs when the console next notices the break
+// (before a key read, a wait or a key test) and must end the program.
+using BreakHandler = void (*)();
+void InstallBreakHandler(BreakHandler handler);
+
+// The program's one random generator. Randomize seeds it from the clock;
+// Random(n) is uniform in 0 to n - 1 (0 when n is 0).
+void Randomize();
+void SeedRandom(uint32_t seed);
+int Random(int n);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// What a blocking key read brought.
+struct KeyEvent {
+  enum class Kind : uint8_t { Key, Break, EndOfInput };
+  Kind kind = Kind::Key;
+  Key key{};
+};
+
+// The one interface through which the emulated PC meets the real machine.
+// A host presents the screen, delivers keys, keeps time and sounds the
+// speaker; it knows nothing of the game.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Shows the screen as it is now. Called before the program blocks (a key
+  // read or a wait) and whenever the screen should become visible.
+  virtual void Present(const TextScreen& screen) = 0;
+
+  // Blocks until a key arrives, Ctrl+Break is pressed or input ends.
+  virtual KeyEvent ReadKey() = 0;
+  // Whether a key is waiting, without taking it.
+  virtual bool KeyWaiting() = 0;
+  // Whether Ctrl+Break was pressed since the last read; the console asks
+  // before every operation that may take time.
+  virtual bool BreakPending() = 0;
+
+  // Blocks for the given time on the host's clock.
+  virtual void WaitMs(uint32_t delay_ms) = 0;
+  // The host's clock in microseconds since it started.
+  virtual uint64_t NowUs() = 0;
+
+  // The PC speaker: a square wave of the given frequency, or silence.
+  virtual void ToneOn(uint16_t freq_hz) = 0;
+  virtual void ToneOff() = 0;
+
+  virtual TimeOfDay LocalTime() = 0;
+  virtual uint64_t FreeMemoryBytes() = 0;
+  virtual DisplayFacts Display() = 0;
+};
+
+}  // namespace platform

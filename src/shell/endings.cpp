@@ -1,0 +1,47 @@
+#include "shell/endings.h"
+
+#include "console/sound_effects.h"
+#include "content/epilogue.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+namespace shell {
+
+using platform::literals::operator""_cp437;
+
+void WinningEnding(const world::Thing& game, console::ScreenWindow& window) {
+  auto say = [&](std::string_view utf8) { game.Say(platform::Cp437FromUtf8(utf8)); };
+  say("De repente las paredes comienzan a desvanecerse.\r"
+      "Usted no quiere dar crédito a sus ojos: \r"
+      "¡Ha logrado salir de la Morvandia!");
+  console::WinSound();
+  window.Wipe();
+  window.StartParagraph();
+
+  const content::Epilogue& epilogue = content::TheEpilogue();
+  say(epilogue.heading);
+  say("");
+  for (std::string_view paragraph : epilogue.paragraphs) say(paragraph);
+  say("");
+  for (std::string_view question : epilogue.questions) say(question);
+  say("");
+  window.SetStatus(console::StatusWaiting);
+  platform::ConsoleReadKey();
+
+  window.Wipe();
+  window.StartParagraph();
+  say(epilogue.meaning);
+  say("");
+  say(epilogue.remark);
+  for (int i = 0; i < 3; ++i) say("");
+  say(epilogue.signature);
+  say("");
+  say("");
+}
+
+void DeathEnding(const world::Thing& game) {
+  console::DeathSound();
+  game.Say("Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado."_cp437);
+}
+
+}  // namespace shell

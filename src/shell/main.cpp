@@ -1,0 +1,66 @@
+// Entry point: reads the command line, picks the host, powers the emulated
+// PC on over it and runs the game; restores the real terminal on every way
+// out and returns the game's exit code.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "console/transcript.h"
+#include "hosts/plain/plain_host.h"
+#include "hosts/terminal/terminal_host.h"
+#include "platform/console.h"
+#include "shell/morvandia.h"
+#include "shell/options.h"
+
+namespace {
+
+std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
+  if (options.host == shell::HostChoice::Plain) return std::make_unique<hosts::PlainHost>(stdin);
+  hosts::TerminalOptions terminal;
+  terminal.mute = options.mute || std::getenv("SSH_CONNECTION") != nullptr;
+  return std::make_unique<hosts::TerminalHost>(terminal);
+}
+
+int Run(const shell::Options& options) {
+  std::unique_ptr<platform::Host> host = MakeHost(options);
+  std::vector<console::WindowObserver*> observers;
+  std::unique_ptr<console::Transcript> plain_output;
+  if (options.host == shell::HostChoice::Plain) {
+    plain_output = std::make_unique<console::Transcript>(stdout, !isatty(STDIN_FILENO));
+    observers.push_back(plain_output.get());
+  }
+  platform::ProgramExit exit{0, {}};
+  {
+    platform::PowerOn machine(*host);
+    try {
+      exit.exit_code = shell::RunMorvandia(options.game, observers);
+    } catch (const platform::ProgramExit& early) {
+      exit = early;
+    }
+    platform::PresentScreen();
+  }
+  host.reset();
+  if (!exit.message.empty()) std::fprintf(stderr, "%s\n", exit.message.c_str());
+  return exit.exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  shell::Options options = shell::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "morvandia: %s\n\n%s", options.error.c_str(), shell::UsageText().c_str());
+    return 2;
+  }
+  if (options.show_help) {
+    std::fputs(shell::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.show_version) {
+    std::printf("morvandia %s\n", MORVANDIA_VERSION);
+    return 0;
+  }
+  return Run(options);
+}

@@ -1,0 +1,173 @@
+#include "shell/morvandia.h"
+
+#include <memory>
+
+#include "console/atmosphere_window.h"
+#include "console/direct_video.h"
+#include "console/screen_window.h"
+#include "console/sound_effects.h"
+#include "console/text_pager.h"
+#include "console/title_screen.h"
+#include "content/build_world.h"
+#include "content/room_catalogue.h"
+#include "content/world_game.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "shell/endings.h"
+#include "world/text_folding.h"
+
+namespace shell {
+namespace {
+
+using platform::literals::operator""_cp437;
+
+constexpr platform::WindowRect kGameWindow{2, 2, 79, 24};
+constexpr uint8_t kLightGrey = 7;
+constexpr uint8_t kBlack = 0;
+
+void WholeScreen() { platform::ConsoleSetWindow(1, 1, 80, 25); }
+
+// Ctrl+Break at any moment after start-up: a clean standard screen with one
+// line of advice, and exit code 1. Nothing is saved or asked.
+void BreakHandler() {
+  WholeScreen();
+  platform::ConsoleSetColors(kLightGrey, kBlack);
+  platform::SetTextMode();
+  platform::ConsoleClear();
+  console::WriteAt(2, 1, "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante."_cp437,
+                   0x07);
+  platform::ConsoleSetColors(kLightGrey, kBlack);
+  platform::ConsoleGoto(1, 4);
+  platform::EndProgram(1);
+}
+
+void InitModules() {
+  console::InitWindowSettings();
+  console::LoadConsoleFont();
+  console::PrepareMenu();
+}
+
+// Leaves the program with the standard text screen, as at the menu's end.
+[[noreturn]] void QuitFromMenu() {
+  WholeScreen();
+  platform::ConsoleSetColors(kLightGrey, kBlack);
+  platform::ConsoleClear();
+  platform::SetTextMode();
+  platform::EndProgram(0);
+}
+
+void MenuLoop() {
+  int choice = console::Menu(32, 12);
+  while (choice != console::MenuStart) {
+    if (choice == console::MenuIntroduction) console::ShowIntroduction();
+    if (choice == console::MenuAdvice) console::ShowAdvice();
+    if (choice == console::MenuQuit) QuitFromMenu();
+    choice = console::Menu(32, 10);
+  }
+}
+
+std::string Greeting(int hour) {
+  if (hour < 12) return "Buenos días."_cp437;
+  if (hour <= 18) return "Buenas tardes."_cp437;
+  return "Buenas noches."_cp437;
+}
+
+}  // namespace
+
+int RunMorvandia(const GameParameters& parameters,
+                 const std::vector<console::WindowObserver*>& observers) {
+  InitModules();
+
+  if (platform::FreeMemory() < kRequiredMemoryBytes) {
+    platform::SetTextMode();
+    platform::ConsoleWrite("Ovrin No hay memoria suficiente para inicializar La Morvandia.");
+    platform::ConsoleNewLine();
+    return 0;
+  }
+
+  const int start_hour = platform::GetTime().hour;
+  platform::InstallBreakHandler(BreakHandler);
+
+  std::vector<std::unique_ptr<world::Room>> rooms;
+  for (int number = 1; number <= content::kRoomCount; ++number) {
+    const content::RoomEntry& entry = content::RoomCatalogue(number);
+    rooms.push_back(std::make_unique<world::Room>(platform::Cp437FromUtf8(entry.name),
+                                                  platform::Cp437FromUtf8(entry.description)));
+  }
+  world::Character player("Indy", "Sad");
+  auto game = std::make_unique<content::WorldGame>(&player);
+
+  std::unique_ptr<console::ScreenWindow> window = console::MakeWindow(kGameWindow);
+  console::Window = window.get();
+  for (console::WindowObserver* observer : observers) window->AddObserver(observer);
+  window->SetHistory(game->Log());
+  console::SetTypingDelay(0);
+
+  const bool has_trace = !parameters.trace_file.empty();
+  if (!has_trace) {
+    console::TitleScreen();
+    MenuLoop();
+  }
+
+  WholeScreen();
+  platform::ConsoleSetColors(platform::ConsoleAttr() % 16, kBlack);
+  platform::ConsoleClear();
+  window->OpenScreen();
+  window->WriteLine("Inicializando la morvandia...");
+  window->SetStatus(console::StatusWorking);
+
+  content::RoomArray room_numbers{};
+  for (int number = 1; number <= content::kRoomCount; ++number) {
+    room_numbers[number] = rooms[number - 1].get();
+  }
+  // The game's entries are the rooms, so that its entry 0 is room 1.
+  for (auto& room : rooms) game->Append(std::move(room));
+  content::BuildWorld(room_numbers);
+  game->EnterFirstRoom();
+  window->Wipe();
+  window->StartParagraph();
+
+  if (has_trace) {
+    if (world::UpperCase(parameters.switches) == "/I") {
+      game->Say("Ejecutando el rastro...");
+      world::OutputEnabled = false;
+    }
+    game->ReplayTrace(parameters.trace_file);
+    world::OutputEnabled = true;
+  }
+
+  game->Say("");
+  game->Say(Greeting(start_hour));
+  console::UnderlineCursor();
+
+  while (!game->Won() && !game->Finished()) {
+    game->ReadCommand();
+    game->PrepareCommand();
+    game->Execute();
+  }
+
+  if (game->Won()) {
+    WinningEnding(*game, *window);
+  } else {
+    DeathEnding(*game);
+  }
+
+  game->Say("");
+  game->Say("¿Desea salvar su rastro (S/N)?"_cp437);
+  if (world::UpperCase(std::string(1, static_cast<char>(platform::ConsoleReadKey()))) == "S") {
+    game->Say("Salvando rastro hacia TRAVEL.TRK");
+    game->SaveTrace("TRAVEL.TRK");
+  }
+  window->Wipe();
+  game.reset();
+
+  platform::ConsoleSetColors(kLightGrey, kBlack);
+  WholeScreen();
+  platform::ConsoleClear();
+  platform::SetTextMode();
+  platform::ConsoleGoto(1, 2);
+  console::Window = nullptr;
+  return 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/window_observer.h"
+
+namespace shell {
+
+// The two parameters of the original command line.
+struct GameParameters {
+  std::string trace_file;  // code page 437; empty: none
+  std::string switches;    // "/I" in any case: a silent replay
+};
+
+inline constexpr uint64_t kRequiredMemoryBytes = 90000;
+
+// The program from start-up to shutdown, on the machine powered on by the
+// caller. Returns the exit code of a normal end; other ends (the menu's
+// "Terminar", Ctrl+Break, closed input) leave by platform::ProgramExit.
+// The observers are told every line the game window writes and reads.
+int RunMorvandia(const GameParameters& parameters,
+                 const std::vector<console::WindowObserver*>& observers);
+
+}  // namespace shell

@@ -1,0 +1,52 @@
+#include "shell/options.h"
+
+#include "platform/cp437.h"
+
+namespace shell {
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  std::vector<std::string> parameters;
+  bool options_ended = false;
+  for (const std::string& argument : arguments) {
+    if (options_ended || argument.rfind("--", 0) != 0) {
+      parameters.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--plain") {
+      options.host = HostChoice::Plain;
+    } else if (argument == "--mute") {
+      options.mute = true;
+    } else if (argument == "--help") {
+      options.show_help = true;
+    } else if (argument == "--version") {
+      options.show_version = true;
+    } else {
+      options.error = "opción desconocida: " + argument;
+      return options;
+    }
+  }
+  // Parameters past the second are ignored, as they always were.
+  if (!parameters.empty()) options.game.trace_file = platform::Cp437FromUtf8(parameters[0]);
+  if (parameters.size() > 1) options.game.switches = platform::Cp437FromUtf8(parameters[1]);
+  return options;
+}
+
+std::string UsageText() {
+  return "Uso: morvandia [opciones] [RASTRO [/I]]\n"
+         "\n"
+         "Una aventura de texto: despierta usted en la Morvandia y debe salir de ella.\n"
+         "\n"
+         "  RASTRO      fichero rastro que se ejecuta antes de jugar (sin título ni menú)\n"
+         "  /I          ejecuta el rastro en silencio\n"
+         "\n"
+         "Opciones:\n"
+         "  --plain     texto plano por la entrada y la salida estándar (lectores de\n"
+         "              pantalla, guiones)\n"
+         "  --mute      sin sonido (sin sonido de partida también cuando hay SSH_CONNECTION)\n"
+         "  --help      muestra esta ayuda\n"
+         "  --version   muestra la versión\n"
+         "  --          termina las opciones\n";
+}
+
+}  // namespace shell

@@ -1,0 +1,25 @@
+#include "world/text_folding.h"
+
+#include <string_view>
+
+namespace world {
+
+std::string UpperCase(std::string text) {
+  for (char& ch : text) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string FoldAccents(std::string text) {
+  // Code page 437: á é í ó ú ñ Ñ.
+  static constexpr std::string_view kAccented = "\xA0\x82\xA1\xA2\xA3\xA4\xA5";
+  static constexpr std::string_view kPlain = "aeiounN";
+  for (char& ch : text) {
+    size_t at = kAccented.find(ch);
+    if (at != std::string_view::npos) ch = kPlain[at];
+  }
+  return text;
+}
+
+}  // namespace world

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hosts/headless/headless_host.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+namespace testing_support {
+
+// A fresh emulated PC on the headless host for every test.
+class HeadlessMachine : public ::testing::Test {
+ protected:
+  hosts::HeadlessHost host;
+  platform::PowerOn machine{host};
+
+  // The characters of one screen row (1-based), as UTF-8.
+  static std::string RowText(int row) {
+    std::string cp437;
+    for (int column = 0; column < platform::kScreenColumns; ++column) {
+      cp437 += static_cast<char>(platform::Screen().At(column, row - 1).ch);
+    }
+    return platform::Utf8FromCp437(cp437);
+  }
+
+  // A screen cell, 1-based, whole screen.
+  static platform::Cell CellAt(int column, int row) {
+    return platform::Screen().At(column - 1, row - 1);
+  }
+};
+
+}  // namespace testing_support
