@@ -206,6 +206,8 @@ void SetTextMode() {
 void WaitMs(uint32_t delay_ms) {
   Machine& m = M();
   CheckBreak();
+  // A wait of no time (typing at full speed) shows nothing new.
+  if (delay_ms == 0) return;
   m.host->Present(m.screen);
   m.host->WaitMs(delay_ms);
   CheckBreak();
