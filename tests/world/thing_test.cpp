@@ -1,0 +1,167 @@
+#include "world/thing.h"
+
+#include <gtest/gtest.h>
+
+#include "console/screen_window.h"
+#include "console/window_observer.h"
+#include "headless_machine.h"
+#include "world/text_folding.h"
+
+namespace {
+
+using platform::literals::operator""_cp437;
+using testing_support::HeadlessMachine;
+using world::Thing;
+
+// Records the lines the game window writes.
+class LineRecorder : public console::WindowObserver {
+ public:
+  std::vector<std::string> lines;
+  void LineWritten(const std::string& cp437) override { lines.push_back(cp437); }
+  void ReadStarted() override {}
+  void ReadFinished(const std::string&) override {}
+};
+
+class SayTest : public HeadlessMachine {
+ protected:
+  SayTest() {
+    console::InitWindowSettings();
+    console::SetTypingDelay(0);
+    console::Window = &window;
+    window.AddObserver(&recorder);
+    window.OpenScreen();
+  }
+  ~SayTest() override {
+    console::Window = nullptr;
+    world::OutputEnabled = true;
+  }
+
+  console::ScreenWindow window{{2, 2, 79, 24}};
+  LineRecorder recorder;
+  Thing thing{"Daga", "Una daga.", 1};
+};
+
+TEST_F(SayTest, BreaksAtCarriageReturnsAndWrapsAtSeventyFiveColumns) {
+  const std::string word76(76, 'w');
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"A\r\rB", {"A", "", "B"}},
+      {"fin\r", {"fin", ""}},
+      {std::string(75, 'a'), {std::string(75, 'a')}},
+      // The only blank at position 75 ends the first line.
+      {std::string(74, 'a') + " b", {std::string(74, 'a') + " ", "b"}},
+      // A blank at 74 is the last one among positions 1 to 74.
+      {std::string(73, 'a') + " " + std::string(5, 'c'), {std::string(73, 'a') + " ", "ccccc"}},
+      // A word longer than 74 characters is cut hard after 75.
+      {word76, {std::string(75, 'w'), "w"}},
+  };
+  for (const Case& c : cases) {
+    recorder.lines.clear();
+    thing.Say(c.text);
+    EXPECT_EQ(recorder.lines, c.lines) << c.text;
+  }
+}
+
+TEST_F(SayTest, WritesNothingWhileOutputIsDisabled) {
+  world::OutputEnabled = false;
+  thing.Say("Silencio");
+  EXPECT_TRUE(recorder.lines.empty());
+}
+
+TEST(TextComparisonTest, NameMatchesFoldsAccentsAndCaseOfWholeNames) {
+  struct Case {
+    const char* stored;
+    const char* typed;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"Puerta de oro", "pUERTA DE ORO", true},
+      {"Puerta de oro", "Puerta", false},
+      {"Puerta de oro", "Puerta de oro ", false},
+      {"Pañuelo", "PANUELO", true},
+      {"Pañuelo", "PAÑUELO", true},  // Ñ folds to N too
+      {"Cáliz", "caliz", true},
+      {"Güiro", "GUIRO", false},  // ü is not in the folding table
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(world::NameMatches(platform::Cp437FromUtf8(c.stored), platform::Cp437FromUtf8(c.typed)),
+              c.matches)
+        << c.stored << " / " << c.typed;
+  }
+}
+
+TEST(TextComparisonTest, SameTextIgnoresCaseButNotAccents) {
+  EXPECT_TRUE(world::SameText("Daga", "DAGA"));
+  EXPECT_FALSE(world::SameText("Cáliz"_cp437, "CALIZ"));
+  EXPECT_TRUE(world::SameText("Cáliz"_cp437, "CáLIZ"_cp437));
+  EXPECT_EQ(world::UpperCase("ñandú"_cp437), "ñANDú"_cp437);  // only a to z change
+}
+
+class CollectionTest : public ::testing::Test {
+ protected:
+  Thing* Add(Thing& list, const char* name) {
+    auto thing = std::make_unique<Thing>(name, "", 1);
+    Thing* raw = thing.get();
+    list.Append(std::move(thing));
+    return raw;
+  }
+  static std::vector<std::string> Names(const Thing& list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.Count(); ++i) names.push_back(list.At(i)->Name());
+    return names;
+  }
+  Thing room{"sala", "", 41};
+};
+
+TEST_F(CollectionTest, RemoveKeepsTheOrderAndAppendPutsLast) {
+  Add(room, "a");
+  Thing* b = Add(room, "b");
+  Add(room, "c");
+  std::unique_ptr<Thing> taken = room.Remove(b);
+  EXPECT_EQ(Names(room), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(room.IndexOf(b), -1);
+  room.Append(std::move(taken));
+  EXPECT_EQ(Names(room), (std::vector<std::string>{"a", "c", "b"}));
+  room.InsertAt(0, std::make_unique<Thing>("z", "", 1));
+  EXPECT_EQ(Names(room), (std::vector<std::string>{"z", "a", "c", "b"}));
+}
+
+TEST_F(CollectionTest, FirstMatchFindsTheLowerIndexOfTwoMatchingNames) {
+  Thing* first = Add(room, "Llave");
+  Add(room, "llave");
+  EXPECT_EQ(room.FirstMatch([](const Thing& t) { return world::NameMatches(t.Name(), "LLAVE"); }),
+            first);
+  EXPECT_EQ(room.FirstMatch([](const Thing&) { return false; }), nullptr);
+}
+
+TEST_F(CollectionTest, ProgrammingErrorsStopWithTheirRunTimeErrorNumbers) {
+  auto error_of = [](auto action) {
+    try {
+      action();
+    } catch (const platform::ProgramExit& exit) {
+      return exit.exit_code;
+    }
+    return 0;
+  };
+  Thing stranger("x", "", 1);
+  EXPECT_EQ(error_of([&] { room.At(0); }), world::kErrorIndexRange);
+  EXPECT_EQ(error_of([&] { room.Remove(&stranger); }), world::kErrorIndexRange);
+  EXPECT_EQ(error_of([&] { room.InsertAt(1, std::make_unique<Thing>("y", "", 1)); }),
+            world::kErrorIndexRange);
+  for (int i = 0; i < world::kMaxCollectionCount; ++i) room.Append(std::make_unique<Thing>("", "", 1));
+  EXPECT_EQ(error_of([&] { room.Append(std::make_unique<Thing>("", "", 1)); }),
+            world::kErrorListFull);
+}
+
+TEST(ThingTest, TextsAreKeptToTwoHundredFiftyFiveCharacters) {
+  Thing thing(std::string(300, 'n'), std::string(256, 'd'), 7);
+  EXPECT_EQ(thing.Name().size(), 255u);
+  EXPECT_EQ(thing.Describe().size(), 255u);
+  EXPECT_EQ(thing.ExactKind(), world::Kind::Thing);
+}
+
+}  // namespace
