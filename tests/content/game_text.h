@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace content_tests {
+
+// The code page 437 bytes that a UTF-8 text of the world becomes in the game,
+// one per code point; nothing when the UTF-8 is malformed or holds a character
+// that code page 437 lacks.
+inline std::optional<std::string> GameBytes(std::string_view utf8) {
+  std::string bytes;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const std::optional<char32_t> ch = platform::DecodeUtf8(utf8, pos);
+    if (!ch) return std::nullopt;
+    const std::optional<uint8_t> code = platform::UnicodeToCp437(*ch);
+    if (!code) return std::nullopt;
+    bytes += static_cast<char>(*code);
+  }
+  return bytes;
+}
+
+// Whether the bytes hold a control character other than the carriage return,
+// which is how a text asks for a line break.
+inline bool HasStrayControl(std::string_view bytes) {
+  for (char byte : bytes) {
+    const auto code = static_cast<unsigned char>(byte);
+    if ((code < 0x20 && code != '\r') || code == 0x7F) return true;
+  }
+  return false;
+}
+
+}  // namespace content_tests
