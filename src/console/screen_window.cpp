@@ -59,8 +59,15 @@ ScreenWindow::ScreenWindow(platform::WindowRect bounds)
 }
 
 ScreenWindow::~ScreenWindow() {
+  // Only the console window changes; the cursor stays where the program
+  // left it (setting a console window would otherwise home it).
+  platform::TextScreen& screen = platform::Screen();
+  int column = screen.cursor_column;
+  int row = screen.cursor_row;
   platform::ConsoleSetWindow(saved_window_.left, saved_window_.top, saved_window_.right,
                              saved_window_.bottom);
+  screen.cursor_column = column;
+  screen.cursor_row = row;
 }
 
 void ScreenWindow::OpenScreen() {

@@ -107,6 +107,7 @@ TEST_F(ScreenWindowTest, TheGroundLineRumblesAndCoversTheWholeWidthFromTheGround
 }
 
 TEST_F(ScreenWindowTest, TheSpaceBarPausesTypingUntilTheNextKeyWhichIsConsumed) {
+  host.report_waiting_keys = true;
   host.TypeKeys(" ");
   host.PressKey(platform::ExtendedKey(platform::kScanDown));
   window.TypeOut("a");
@@ -117,6 +118,7 @@ TEST_F(ScreenWindowTest, TheSpaceBarPausesTypingUntilTheNextKeyWhichIsConsumed) 
 }
 
 TEST_F(ScreenWindowTest, OtherKeysPressedWhileTypingAreLost) {
+  host.report_waiting_keys = true;
   host.TypeKeys("xy");
   window.TypeOut("ab");
   EXPECT_FALSE(platform::ConsoleKeyWaiting());

@@ -64,6 +64,7 @@ TEST_F(ConsoleTest, GotoIsRelativeToTheWindowAndIgnoresPositionsOutsideIt) {
 }
 
 TEST_F(ConsoleTest, ExtendedKeysArriveAsZeroThenTheScanCode) {
+  host.report_waiting_keys = true;
   host.PressKey(platform::ExtendedKey(platform::kScanUp));
   host.TypeKeys("a");
   EXPECT_TRUE(platform::ConsoleKeyWaiting());

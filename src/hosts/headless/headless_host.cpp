@@ -23,7 +23,7 @@ KeyEvent HeadlessHost::ReadKey() {
 }
 
 bool HeadlessHost::KeyWaiting() {
-  return !keys_.empty() && keys_.front().kind == KeyEvent::Kind::Key;
+  return report_waiting_keys && !keys_.empty() && keys_.front().kind == KeyEvent::Kind::Key;
 }
 
 bool HeadlessHost::BreakPending() {

@@ -30,6 +30,10 @@ class HeadlessHost : public platform::Host {
   void ClearTones() { tones_.clear(); }
   int Presents() const { return presents_; }
 
+  // Queued keys are type-ahead for blocking reads only, as a script types
+  // them; when set, they are also reported as waiting (pressed while the
+  // program is busy, for instance during typed-out text).
+  bool report_waiting_keys = false;
   platform::TimeOfDay time_of_day{10, 0, 0};
   uint64_t free_memory_bytes = 1u << 30;
   platform::DisplayFacts display{};

@@ -1,0 +1,139 @@
+#include "shell/morvandia.h"
+
+#include <gtest/gtest.h>
+
+#include "console/window_observer.h"
+#include "headless_machine.h"
+
+namespace {
+
+using platform::literals::operator""_cp437;
+
+// Records the game window's lines as the plain host's transcript shows them.
+class Transcript : public console::WindowObserver {
+ public:
+  std::vector<std::string> lines;
+  void LineWritten(const std::string& cp437) override {
+    lines.push_back(platform::Utf8FromCp437(cp437));
+  }
+  void ReadStarted() override {}
+  void ReadFinished(const std::string& cp437) override {
+    lines.push_back("► " + platform::Utf8FromCp437(cp437));
+  }
+};
+
+// The whole program on the headless host, started with a trace or not.
+struct ProgramRun {
+  int Start(shell::GameParameters parameters = {}) {
+    platform::PowerOn machine(host);
+    try {
+      exit_code = shell::RunMorvandia(parameters, {&transcript});
+    } catch (const platform::ProgramExit& exit) {
+      exit_code = exit.exit_code;
+    }
+    final_screen = platform::Screen();
+    return exit_code;
+  }
+  std::string FinalRow(int row) const {
+    std::string cp437;
+    for (int column = 0; column < platform::kScreenColumns; ++column) {
+      cp437 += static_cast<char>(final_screen.At(column, row - 1).ch);
+    }
+    return platform::Utf8FromCp437(cp437);
+  }
+
+  hosts::HeadlessHost host;
+  Transcript transcript;
+  platform::TextScreen final_screen;
+  int exit_code = -1;
+};
+
+class ProgramTest : public ::testing::Test, public ProgramRun {};
+
+TEST_F(ProgramTest, AGameFromTheGreetingToTheBurialAndTheSaveQuestion) {
+  host.TypeKeys("mirar\rTERMINAR\rn");
+  EXPECT_EQ(Start(), 0);
+  const std::vector<std::string> expected = {
+      "Inicializando la morvandia...",
+      "",
+      "Buenos días.",
+      "",
+      "¿Qué desea hacer?",
+      "► mirar",
+      "No le comprendo.",
+      "",
+      "¿Qué desea hacer?",
+      "► TERMINAR",
+      "Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado.",
+      "",
+      "¿Desea salvar su rastro (S/N)?",
+  };
+  EXPECT_EQ(transcript.lines, expected);
+  // The standard text screen is back, blank, with the cursor on row 2.
+  EXPECT_EQ(final_screen.font, platform::ScreenFont::Standard);
+  EXPECT_EQ(FinalRow(1), std::string(80, ' '));
+  EXPECT_EQ(final_screen.cursor_row, 1);
+  EXPECT_EQ(final_screen.cursor_column, 0);
+}
+
+TEST_F(ProgramTest, TheGreetingFollowsTheHourReadAtStartUp) {
+  struct Case {
+    int hour;
+    const char* greeting;
+  };
+  const Case cases[] = {{0, "Buenos días."},    {11, "Buenos días."},    {12, "Buenas tardes."},
+                        {18, "Buenas tardes."}, {19, "Buenas noches."}, {23, "Buenas noches."}};
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.host.time_of_day = {c.hour, 59, 0};
+    run.host.TypeKeys("ABANDONAR\rn");
+    run.Start();
+    ASSERT_GE(run.transcript.lines.size(), 3u);
+    EXPECT_EQ(run.transcript.lines[2], c.greeting) << c.hour;
+  }
+}
+
+TEST_F(ProgramTest, InputEndingAtTheSaveQuestionEndsTheProgramWithOne) {
+  host.TypeKeys("TERMINAR\r");
+  EXPECT_EQ(Start(), 1);
+  EXPECT_EQ(transcript.lines.back(), "¿Desea salvar su rastro (S/N)?");
+}
+
+TEST_F(ProgramTest, SavingAnEmptyLogSaysThereIsNothingToSave) {
+  host.TypeKeys("TERMINAR\rs");
+  EXPECT_EQ(Start(), 0);
+  ASSERT_GE(transcript.lines.size(), 2u);
+  EXPECT_EQ(transcript.lines[transcript.lines.size() - 2], "Salvando rastro hacia TRAVEL.TRK");
+  EXPECT_EQ(transcript.lines.back(), "No hay nada que salvar.");
+}
+
+TEST_F(ProgramTest, CtrlBreakLeavesItsMessageOnAStandardScreenAndExitsWithOne) {
+  host.TypeKeys("hola");
+  host.PressBreak();
+  EXPECT_EQ(Start(), 1);
+  EXPECT_EQ(FinalRow(1).rfind(
+                " Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante.  ", 0),
+            0u);
+  EXPECT_EQ(final_screen.At(1, 0).attr, 0x07);
+  EXPECT_EQ(final_screen.cursor_row, 3);
+  EXPECT_EQ(final_screen.cursor_column, 0);
+}
+
+TEST_F(ProgramTest, TooLittleMemoryStopsBeforeAnythingIsMade) {
+  struct Case {
+    uint64_t free_bytes;
+    bool starts;
+  };
+  for (Case c : {Case{89999, false}, Case{90000, true}}) {
+    ProgramRun run;
+    run.host.free_memory_bytes = c.free_bytes;
+    run.host.TypeKeys("TERMINAR\rn");
+    EXPECT_EQ(run.Start(), 0);
+    EXPECT_EQ(run.transcript.lines.empty(), !c.starts) << c.free_bytes;
+    EXPECT_EQ(run.FinalRow(1).rfind("Ovrin No hay memoria suficiente para inicializar La Morvandia.", 0) == 0,
+              !c.starts)
+        << c.free_bytes;
+  }
+}
+
+}  // namespace
