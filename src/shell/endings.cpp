@@ -1,7 +1,7 @@
 #include "shell/endings.h"
 
 #include "console/sound_effects.h"
-#include "content/epilogue.h"
+#include "content/epilogue_texts.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 
@@ -18,23 +18,22 @@ void WinningEnding(const world::Thing& game, console::ScreenWindow& window) {
   window.Wipe();
   window.StartParagraph();
 
-  const content::Epilogue& epilogue = content::TheEpilogue();
-  say(epilogue.heading);
+  say(content::kEpilogueHeading);
   say("");
-  for (std::string_view paragraph : epilogue.paragraphs) say(paragraph);
+  for (std::string_view paragraph : content::kEpilogueParagraphs) say(paragraph);
   say("");
-  for (std::string_view question : epilogue.questions) say(question);
+  for (std::string_view question : content::kEpilogueQuestions) say(question);
   say("");
   window.SetStatus(console::StatusWaiting);
   platform::ConsoleReadKey();
 
   window.Wipe();
   window.StartParagraph();
-  say(epilogue.meaning);
+  say(content::kEpilogueMeaning);
   say("");
-  say(epilogue.remark);
+  say(content::kEpilogueRemark);
   for (int i = 0; i < 3; ++i) say("");
-  say(epilogue.signature);
+  say(content::kEpilogueSignature);
   say("");
   say("");
 }
