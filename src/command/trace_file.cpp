@@ -1,0 +1,214 @@
+#include "command/trace_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/cp437.h"
+
+namespace command {
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+bool IsUtf8WithLettersBeyondAscii(std::string_view bytes) {
+  bool beyond_ascii = false;
+  for (size_t pos = 0; pos < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[pos]) >= 0x80) beyond_ascii = true;
+    if (!platform::DecodeUtf8(bytes, pos)) return false;
+  }
+  return beyond_ascii;
+}
+
+// The system's name for a name typed in code page 437.
+std::string SystemName(const std::string& cp437) { return platform::Utf8FromCp437(cp437); }
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// Upper case as the PC's file system saw it: a to z and the accented
+// letters code page 437 has in both cases.
+std::string FoldCase(const std::string& utf8) {
+  static constexpr std::string_view kSmall = "\x81\x82\x84\x86\x87\x91\x94\xA4";
+  static constexpr std::string_view kCapital = "\x9A\x90\x8E\x8F\x80\x92\x99\xA5";
+  std::string folded = platform::Cp437FromUtf8(utf8);
+  for (char& ch : folded) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    size_t at = kSmall.find(ch);
+    if (at != std::string_view::npos) ch = kCapital[at];
+  }
+  return folded;
+}
+
+// The entry of the folder whose name differs from `name` only in case;
+// the first in name order when several do.
+std::string FindInFolder(const std::string& folder, const std::string& name) {
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return {};
+  std::vector<std::string> matches;
+  const std::string wanted = FoldCase(name);
+  while (dirent* entry = readdir(dir)) {
+    if (FoldCase(entry->d_name) == wanted) matches.emplace_back(entry->d_name);
+  }
+  closedir(dir);
+  if (matches.empty()) return {};
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+std::string TraceBytes(const console::CommandLog& log) {
+  std::string bytes;
+  for (int i = 0; i < log.Count(); ++i) bytes += log.At(i) + "\r\n";
+  return bytes;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where a save to `path` really goes: through a link to the file it names.
+std::string SaveTarget(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  if (char* real = realpath(path.c_str(), nullptr)) {
+    std::string target = real;
+    std::free(real);
+    return target;
+  }
+  // A link to a file that does not exist yet: the save creates that file.
+  std::string link(PATH_MAX, '\0');
+  ssize_t length = readlink(path.c_str(), link.data(), link.size());
+  if (length <= 0) return path;
+  link.resize(static_cast<size_t>(length));
+  return link.front() == '/' ? link : FolderOf(path) + "/" + link;
+}
+
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteInPlace(const std::string& path, const std::string& bytes) {
+  int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  return close(fd) == 0 && ok;
+}
+
+bool ReplaceWhole(const std::string& target, const std::string& bytes, const struct stat* old) {
+  std::string temporary = FolderOf(target) + "/.morvandia-trace-XXXXXX";
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, old ? old->st_mode & 07777 : NewFileMode()) == 0 && WriteAll(fd, bytes) &&
+            fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ParseTraceLines(std::string_view contents) {
+  contents = contents.substr(0, contents.find(kCtrlZ));
+  const std::string text = IsUtf8WithLettersBeyondAscii(contents) ? platform::Cp437FromUtf8(contents)
+                                                                  : std::string(contents);
+  std::vector<std::string> lines;
+  std::string line;
+  size_t length = 0;  // of the line as written, before it was cut
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (!line.empty()) lines.push_back(std::move(line));
+      line.clear();
+      length = 0;
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (length++ < kMaxTraceLine) {
+      line += text[i];
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::string FindTraceFile(const std::string& name) {
+  const std::string path = SystemName(name);
+  if (path.empty() || Exists(path)) return path;
+  // Resolve one component at a time, each in any case.
+  std::string found = path.front() == '/' ? "/" : "";
+  size_t start = path.front() == '/' ? 1 : 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string component = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (!component.empty()) {
+      std::string exact = found + component;
+      if (Exists(exact)) {
+        found = exact;
+      } else {
+        std::string match = FindInFolder(found, component);
+        if (match.empty()) return {};
+        found += match;
+      }
+      if (slash != std::string::npos) found += '/';
+    }
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return found;
+}
+
+bool LoadLines(const std::string& name, console::CommandLog& log) {
+  const std::string path = FindTraceFile(name);
+  if (path.empty()) return false;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // the end, or a read error: keep what was read
+    contents.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  for (std::string& line : ParseTraceLines(contents)) log.Append(std::move(line));
+  return true;
+}
+
+bool SaveLines(const std::string& name, const console::CommandLog& log) {
+  const std::string path = SystemName(name);
+  if (path.empty()) return false;
+  const std::string target = SaveTarget(path);
+  const std::string bytes = TraceBytes(log);
+  struct stat st {};
+  bool exists = stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(target, bytes);
+  return ReplaceWhole(target, bytes, exists ? &st : nullptr);
+}
+
+}  // namespace command

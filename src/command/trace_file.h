@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/command_log.h"
+
+// Trace files: plain text, one command line per line, code page 437, lines
+// ended by carriage return and line feed. Names are code page 437 as the
+// player typed them; they become file names of the system as they are,
+// and nothing is ever passed to a shell.
+namespace command {
+
+inline constexpr std::string_view kDefaultTraceName = "TRAVEL.TRK";
+inline constexpr size_t kMaxTraceLine = 255;
+
+// The lines of a trace file's contents: up to the first Ctrl+Z, split at
+// carriage returns (a line feed right after one is skipped; any other line
+// feed is part of the line), each cut to 255 characters, empty lines
+// dropped. Contents that are valid UTF-8 with letters beyond ASCII, as
+// today's editors write them, are read as UTF-8; anything else as code
+// page 437.
+std::vector<std::string> ParseTraceLines(std::string_view contents);
+
+// Appends the file's lines to the log; false when the file cannot be
+// opened. A read error after opening keeps what was read before it.
+bool LoadLines(const std::string& name, console::CommandLog& log);
+
+// Writes every entry as one line. The file in place is replaced only by a
+// complete new one (written beside it, flushed, renamed over it), so a save
+// that fails leaves it as it was and leaves no partial file behind. A name
+// that is a link saves to the file it points at; a name that is not a
+// regular file (a device, a pipe) is written in place.
+bool SaveLines(const std::string& name, const console::CommandLog& log);
+
+// The path to open for reading: the name itself when it exists, otherwise
+// the one existing file whose path differs from it only in the case of
+// its letters (case never mattered to this game's players); empty when
+// there is none.
+std::string FindTraceFile(const std::string& name);
+
+}  // namespace command

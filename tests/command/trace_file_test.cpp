@@ -1,0 +1,152 @@
+#include "command/trace_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using command::ParseTraceLines;
+using Lines = std::vector<std::string>;
+
+TEST(TraceLinesTest, FileContentsGiveTheirEntries) {
+  const std::string long_line(300, 'x');
+  struct Case {
+    const char* what;
+    std::string contents;
+    Lines entries;
+  };
+  const Case cases[] = {
+      {"CR LF", "tomar espejo\r\nIr al Pasadizo\r\n", {"tomar espejo", "Ir al Pasadizo"}},
+      {"no final line end", "uno\r\ndos", {"uno", "dos"}},
+      {"LF only: one line", "uno\ndos\n", {"uno\ndos\n"}},
+      {"lone CR ends a line", "uno\rdos", {"uno", "dos"}},
+      {"Ctrl+Z ends the file", "uno\r\ndo\x1As\r\ntres\r\n", {"uno", "do"}},
+      {"300 characters: cut, rest skipped", long_line + "\r\nluego\r\n",
+       {std::string(255, 'x'), "luego"}},
+      {"empty lines skipped", "\r\n\r\nuno\r\n\r\n", {"uno"}},
+      {"blank lines kept", "  \r\n", {"  "}},
+      {"NUL bytes are characters", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+      {"code page 437", "ma\xA4" "ana\r\n", {"ma\xA4" "ana"}},
+      {"invalid UTF-8 is code page 437", "\xA4\xC3\r\n", {"\xA4\xC3"}},
+      {"UTF-8 accents", "mañana ¿qué?\r\n", {"ma\xA4" "ana \xA8qu\x82?"}},
+      {"UTF-8 beyond code page 437", "€uro\r\n", {"?uro"}},
+      {"empty file", "", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseTraceLines(c.contents), c.entries) << c.what;
+}
+
+class TraceFileTest : public ::testing::Test {
+ protected:
+  TraceFileTest() {
+    folder = fs::temp_directory_path() / ("morvandia-trace-" + std::to_string(getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~TraceFileTest() override { fs::remove_all(folder); }
+
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static console::CommandLog LogOf(const Lines& lines) {
+    console::CommandLog log;
+    for (const std::string& line : lines) log.Append(line);
+    return log;
+  }
+  static Lines Entries(const console::CommandLog& log) {
+    Lines lines;
+    for (int i = 0; i < log.Count(); ++i) lines.push_back(log.At(i));
+    return lines;
+  }
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(TraceFileTest, SavedLinesReadBackAsTheSameEntries) {
+  const Lines lines = {"tomar espejo", "Ir al Pasadizo", "ma\xA4" "ana \xA8qu\x82?"};
+  ASSERT_TRUE(command::SaveLines(Path("PARTIDA.TXT"), LogOf(lines)));
+  EXPECT_EQ(Read(Path("PARTIDA.TXT")), "tomar espejo\r\nIr al Pasadizo\r\nma\xA4" "ana \xA8qu\x82?\r\n");
+  console::CommandLog loaded;
+  ASSERT_TRUE(command::LoadLines(Path("PARTIDA.TXT"), loaded));
+  EXPECT_EQ(Entries(loaded), lines);
+  EXPECT_EQ(FolderEntries(), Lines{"PARTIDA.TXT"});
+}
+
+TEST_F(TraceFileTest, AMissingFileOrAFolderCannotBeOpened) {
+  console::CommandLog log;
+  EXPECT_FALSE(command::LoadLines(Path("NADA.TRK"), log));
+  EXPECT_FALSE(command::LoadLines(folder.string(), log));
+  EXPECT_FALSE(command::LoadLines("", log));
+  EXPECT_EQ(log.Count(), 0);
+}
+
+TEST_F(TraceFileTest, ReadingFindsTheFileWhateverTheCaseOfItsLetters) {
+  fs::create_directories(folder / "Partidas");
+  Write(Path("Partidas/Travel.trk"), "mirar\r\n");
+  console::CommandLog log;
+  ASSERT_TRUE(command::LoadLines(Path("PARTIDAS/TRAVEL.TRK"), log));
+  EXPECT_EQ(Entries(log), Lines{"mirar"});
+  EXPECT_EQ(command::FindTraceFile(Path("partidas/travel.TRK")), Path("Partidas/Travel.trk"));
+  EXPECT_EQ(command::FindTraceFile(Path("partidas/otro.trk")), "");
+}
+
+TEST_F(TraceFileTest, ASaveThatFailsLeavesTheOldFileWholeAndNoPartialFile) {
+  Write(Path("TRAVEL.TRK"), "viejo\r\n");
+  const console::CommandLog log = LogOf(Lines(2000, std::string(200, 'n')));
+  // A disk that fills up: the process may not write more than 4 KiB.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(command::SaveLines(Path("TRAVEL.TRK"), log) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "the save must report its failure";
+  EXPECT_EQ(Read(Path("TRAVEL.TRK")), "viejo\r\n");
+  EXPECT_EQ(FolderEntries(), Lines{"TRAVEL.TRK"});
+  // A folder that cannot hold files: a name below a regular file.
+  EXPECT_FALSE(command::SaveLines(Path("TRAVEL.TRK/X.TRK"), log));
+}
+
+TEST_F(TraceFileTest, ASaveThroughALinkWritesTheFileItPointsAtAndKeepsTheLink) {
+  Write(Path("real.trk"), "viejo\r\n");
+  chmod(Path("real.trk").c_str(), 0640);
+  fs::create_symlink("real.trk", folder / "TRAVEL.TRK");
+  ASSERT_TRUE(command::SaveLines(Path("TRAVEL.TRK"), LogOf({"nuevo"})));
+  EXPECT_TRUE(fs::is_symlink(folder / "TRAVEL.TRK"));
+  EXPECT_EQ(Read(Path("real.trk")), "nuevo\r\n");
+  EXPECT_EQ(fs::status(folder / "real.trk").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(TraceFileTest, ANameThatIsNotARegularFileIsWrittenInPlace) {
+  EXPECT_TRUE(command::SaveLines("/dev/null", LogOf({"mirar"})));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+}  // namespace
