@@ -3,7 +3,9 @@
 // out and returns the game's exit code.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 
@@ -24,8 +26,22 @@ std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
 }
 
 int Run(const shell::Options& options) {
+  std::FILE* transcript_file = nullptr;
+  if (!options.transcript_file.empty()) {
+    transcript_file = std::fopen(options.transcript_file.c_str(), "w");
+    if (!transcript_file) {
+      std::fprintf(stderr, "morvandia: no se puede escribir la transcripción en %s: %s\n",
+                   options.transcript_file.c_str(), std::strerror(errno));
+      return 2;
+    }
+  }
   std::unique_ptr<platform::Host> host = MakeHost(options);
   std::vector<console::WindowObserver*> observers;
+  std::unique_ptr<console::Transcript> file_output;
+  if (transcript_file) {
+    file_output = std::make_unique<console::Transcript>(transcript_file, true);
+    observers.push_back(file_output.get());
+  }
   std::unique_ptr<console::Transcript> plain_output;
   if (options.host == shell::HostChoice::Plain) {
     plain_output = std::make_unique<console::Transcript>(stdout, !isatty(STDIN_FILENO));
@@ -42,6 +58,7 @@ int Run(const shell::Options& options) {
     platform::PresentScreen();
   }
   host.reset();
+  if (transcript_file) std::fclose(transcript_file);
   if (!exit.message.empty()) std::fprintf(stderr, "%s\n", exit.message.c_str());
   return exit.exit_code;
 }

@@ -8,7 +8,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
   std::vector<std::string> parameters;
   bool options_ended = false;
-  for (const std::string& argument : arguments) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     if (options_ended || argument.rfind("--", 0) != 0) {
       parameters.push_back(argument);
     } else if (argument == "--") {
@@ -17,6 +18,16 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.host = HostChoice::Plain;
     } else if (argument == "--mute") {
       options.mute = true;
+    } else if (argument == "--transcript" || argument.rfind("--transcript=", 0) == 0) {
+      if (argument != "--transcript") {
+        options.transcript_file = argument.substr(argument.find('=') + 1);
+      } else if (i + 1 < arguments.size()) {
+        options.transcript_file = arguments[++i];
+      }
+      if (options.transcript_file.empty()) {
+        options.error = "--transcript necesita el nombre de un fichero";
+        return options;
+      }
     } else if (argument == "--help") {
       options.show_help = true;
     } else if (argument == "--version") {
@@ -44,6 +55,8 @@ std::string UsageText() {
          "  --plain     texto plano por la entrada y la salida estándar (lectores de\n"
          "              pantalla, guiones)\n"
          "  --mute      sin sonido (sin sonido de partida también cuando hay SSH_CONNECTION)\n"
+         "  --transcript FICHERO\n"
+         "              guarda en FICHERO la transcripción del texto de la partida\n"
          "  --help      muestra esta ayuda\n"
          "  --version   muestra la versión\n"
          "  --          termina las opciones\n";

@@ -16,6 +16,7 @@ struct Options {
   GameParameters game;
   HostChoice host = HostChoice::Terminal;
   bool mute = false;
+  std::string transcript_file;  // not empty: the window's transcript goes there too
   bool show_help = false;
   bool show_version = false;
   std::string error;  // not empty: the command line was not understood
