@@ -7,9 +7,9 @@ namespace {
 
 // The three halls of the test of the rings look alike; the last one adds that
 // it is the last.
-#define MORVANDIA_TEST_HALL \
-    "Una sala vacía, silenciosa. Suelo, paredes y techo son lisos, sin adorno alguno, y el " \
-    "aire parece contener el aliento."
+#define MORVANDIA_TEST_HALL                                                                 \
+  "Una sala vacía, silenciosa. Suelo, paredes y techo son lisos, sin adorno alguno, y el " \
+  "aire parece contener el aliento."
 
 constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
     // 1
@@ -59,8 +59,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
      "Las aguas del Río Negro discurren lentas y silenciosas. La otra orilla no se alcanza a ver "
      "desde aquí."},
     // 12
-    {"una orillas del Río Negro",
-     "La niebla lo envuelve todo. Una estaca vacía espera un bote."},
+    {"una orillas del Río Negro", "La niebla lo envuelve todo. Una estaca vacía espera un bote."},
     // 13
     {"los Jardines del Hechicero",
      "Los árboles se repiten hasta el infinito, todos idénticos, como si una sola copia se "
@@ -70,8 +69,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
      "La mesa es tan alta que no se ve lo que hay encima. Desde allí arriba alguien gime "
      "débilmente."},
     // 15
-    {"la Sastrería",
-     "Hay hilos por todas partes, como en la morada de una araña gigante."},
+    {"la Sastrería", "Hay hilos por todas partes, como en la morada de una araña gigante."},
     // 16
     {"el cuarto del jardinero",
      "Un cuarto modesto, con una cama estrecha. Sobre la mesa hay moldes, lijas y láminas de "
@@ -101,8 +99,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
      "Es un salón inmundo: restos de festines podridos cubren las alfombras y un olor a carroña "
      "lo impregna todo. Aquí el Ogro recibía a sus invitados antes de comérselos."},
     // 23
-    {"el cuarto de un pintor",
-     "Cuadros a medio pintar se apoyan contra las paredes del cuarto."},
+    {"el cuarto de un pintor", "Cuadros a medio pintar se apoyan contra las paredes del cuarto."},
     // 24
     {"el Patio Interior",
      "Unos árboles gigantes sin una sola hoja extienden sus ramas desnudas. Aquí el invierno no "
@@ -142,8 +139,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
      "Las paredes de cristal brillan con mil reflejos. El agua es aquí tan densa que cada "
      "movimiento le cuesta un gran esfuerzo."},
     // 33
-    {"la orilla del Lago",
-     "Las aguas del lago son muy claras y descansan en una calma total."},
+    {"la orilla del Lago", "Las aguas del lago son muy claras y descansan en una calma total."},
     // 34
     {"un Oasis",
      "Unas palmeras dan sombra a un estanque de aguas turbias y verdosas. El desierto lo rodea "

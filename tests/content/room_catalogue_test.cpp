@@ -91,9 +91,9 @@ TEST(RoomCatalogue, EveryEntryHasItsNameAndItsLength) {
     const std::optional<std::string> description = GameBytes(entry.description);
     ASSERT_TRUE(description.has_value()) << "description outside code page 437";
     EXPECT_EQ(description->size(), expected.description_length);
-    EXPECT_TRUE(std::none_of(description->begin(), description->end(),
-                             [](char byte) { return static_cast<unsigned char>(byte) < 0x20; }))
-        << "a description is one paragraph without control characters";
+    EXPECT_TRUE(std::none_of(description->begin(), description->end(), [](char byte) {
+      return static_cast<unsigned char>(byte) < 0x20;
+    })) << "a description is one paragraph without control characters";
   }
 }
 
