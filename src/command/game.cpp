@@ -1,5 +1,6 @@
 #include "command/game.h"
 
+#include "command/vocabulary.h"
 #include "console/screen_window.h"
 #include "platform/cp437.h"
 #include "world/text_folding.h"
@@ -20,12 +21,7 @@ void Game::ReadCommand() {
   line_ = world::UpperCase(last_line_);
 }
 
-void Game::PrepareCommand() {
-  // Blanks around the command do not count.
-  size_t first = line_.find_first_not_of(' ');
-  size_t last = line_.find_last_not_of(' ');
-  line_ = first == std::string::npos ? std::string() : line_.substr(first, last - first + 1);
-}
+void Game::PrepareCommand() { PrepareLine(line_); }
 
 void Game::Execute() {
   console::Window->SetStatus(console::StatusWorking);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "command/vocabulary.h"
 #include "console/atmosphere_window.h"
 #include "console/direct_video.h"
 #include "console/screen_window.h"
@@ -42,6 +43,7 @@ void BreakHandler() {
 }
 
 void InitModules() {
+  command::InitWordTables();
   console::InitWindowSettings();
   console::LoadConsoleFont();
   console::PrepareMenu();

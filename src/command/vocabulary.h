@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "command/word_table.h"
+
+// The game's two word tables and the canonical form of a typed line.
+namespace command {
+
+// The four articles dropped from every command: 1 "LA", 2 "EL", 3 "POR",
+// 4 "AL".
+extern WordTable* ArticleTable;
+// The 33 words of the command language; a word's position is the command
+// code the interpreter switches on, 0 a word it does not know.
+extern WordTable* VerbTable;
+
+// Makes both tables afresh, with empty lines. Run once at start-up, before
+// anything scans a line.
+void InitWordTables();
+
+// Puts a typed line into the form the interpreter reads: articles, comments
+// and extra blanks gone, accents folded, everything upper-case.
+void PrepareLine(std::string& text);
+
+}  // namespace command
