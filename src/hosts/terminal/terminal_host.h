@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <memory>
 
 #include "platform/host.h"
@@ -8,12 +10,18 @@ namespace hosts {
 
 struct TerminalOptions {
   bool mute = false;
+  // The terminal: the program's own, or a pseudo-terminal of a benchmark.
+  int input_fd = STDIN_FILENO;
+  int output_fd = STDOUT_FILENO;
 };
 
 // The 80x25 screen in a real terminal through ncursesw, centred in a larger
-// one; keys from the keyboard as the PC delivers them; real time; the
-// speaker through the sound card when one opens. The terminal is restored
-// on every way out, and the last screen's text is left readable in it.
+// one (a smaller one asks to be enlarged); keys from the keyboard as the PC
+// delivers them, Ctrl+C as Ctrl+Break; real time, with waits that keep to
+// their totals; the speaker through the sound card when one opens. Without
+// colours (or with NO_COLOR set) the display is monochrome. The terminal is
+// restored on every way out, and the last screen's text is left readable in
+// it. One terminal host at a time.
 class TerminalHost : public platform::Host {
  public:
   explicit TerminalHost(const TerminalOptions& options);
