@@ -89,7 +89,7 @@ double SpeakerModel::EventPosition(const Event& event) const {
 
 double SpeakerModel::NextTogglePosition() const {
   if (!tone_on_) return kInfinity;
-  return tone_start_position_ + static_cast<double>(next_toggle_) * half_period_samples_;
+  return toggles_from_position_ + static_cast<double>(next_toggle_) * half_period_samples_;
 }
 
 void SpeakerModel::Render(std::span<float> out) {
@@ -139,13 +139,21 @@ void SpeakerModel::Apply(const Event& event, double position) {
     tone_on_ = false;
     return;
   }
-  uint32_t divisor = std::clamp<uint32_t>(kTimerClockHz / event.freq_hz, 1, 65536);
-  half_period_samples_ = divisor * static_cast<double>(sample_rate_hz_) / (2.0 * kTimerClockHz);
-  tone_start_position_ = position;
-  next_toggle_ = 1;
-  tone_on_ = true;
-  AddStep(position, kAmplitude - level_);
-  level_ = kAmplitude;
+  const uint32_t divisor = std::clamp<uint32_t>(kTimerClockHz / event.freq_hz, 1, 65536);
+  const double half_period_samples = divisor * static_cast<double>(sample_rate_hz_) / (2.0 * kTimerClockHz);
+  if (tone_on_) {
+    // The timer takes a new count at the end of the half-cycle under way.
+    toggles_from_position_ = NextTogglePosition();
+    next_toggle_ = 0;
+  } else {
+    // Switched on, the timer starts afresh with its output high.
+    toggles_from_position_ = position;
+    next_toggle_ = 1;
+    tone_on_ = true;
+    AddStep(position, kAmplitude);
+    level_ = kAmplitude;
+  }
+  half_period_samples_ = half_period_samples;
 }
 
 void SpeakerModel::Toggle() {

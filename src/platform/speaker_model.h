@@ -35,9 +35,10 @@ class SpeakerModel {
 
   // Events come in time order; one earlier than the last event is taken at
   // the last event's time, one earlier than the samples already rendered at
-  // the first sample not yet rendered. A tone switched on restarts the wave
-  // at +kAmplitude, as reprogramming the timer does. A frequency of 0 is
-  // taken as ToneOff.
+  // the first sample not yet rendered. Switched on, the wave starts at
+  // +kAmplitude; a new frequency while on takes over at the end of the
+  // half-cycle under way, as the timer does. A frequency of 0 is taken as
+  // ToneOff.
   void ToneOn(uint64_t time_us, uint16_t freq_hz);
   void ToneOff(uint64_t time_us);
 
@@ -74,7 +75,9 @@ class SpeakerModel {
   double last_step_position_ = 0;
   float level_ = 0;
   bool tone_on_ = false;
-  double tone_start_position_ = 0;
+  // Toggle k of the current count lies at toggles_from_position_ + k half
+  // periods.
+  double toggles_from_position_ = 0;
   double half_period_samples_ = 0;
   uint64_t next_toggle_ = 0;
 
