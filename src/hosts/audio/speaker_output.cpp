@@ -1,0 +1,88 @@
+#include "hosts/audio/speaker_output.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "hosts/audio/tone_queue.h"
+#include "platform/speaker_model.h"
+
+namespace hosts {
+namespace {
+
+constexpr int kWantedRateHz = 48000;
+constexpr Uint16 kWantedBufferFrames = 512;
+// Ahead of the stream by this much plus one device buffer, an event is never
+// late however the audio thread's wake-ups fall.
+constexpr uint64_t kLatencyUs = 40000;
+
+}  // namespace
+
+struct SpeakerOutput::Device {
+  SDL_AudioDeviceID id = 0;
+  std::optional<ToneQueue> queue;
+  // The audio thread's own, once the device plays.
+  std::optional<platform::SpeakerModel> model;
+  std::vector<ToneQueue::Event> taken;
+
+  static void SDLCALL Fill(void* userdata, Uint8* stream, int length_bytes) {
+    auto& device = *static_cast<Device*>(userdata);
+    device.taken.clear();
+    device.queue->Take(device.taken);
+    for (const ToneQueue::Event& event : device.taken) {
+      if (event.freq_hz == 0) {
+        device.model->ToneOff(event.time_us);
+      } else {
+        device.model->ToneOn(event.time_us, event.freq_hz);
+      }
+    }
+    device.model->Render(std::span(reinterpret_cast<float*>(stream), length_bytes / sizeof(float)));
+    device.queue->Reached(device.model->RenderedUntilUs(), device.model->Idle());
+  }
+};
+
+std::unique_ptr<SpeakerOutput> SpeakerOutput::Open(bool mute) {
+  std::unique_ptr<SpeakerOutput> output(new SpeakerOutput);
+  if (mute || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return output;
+
+  auto device = std::make_unique<Device>();
+  SDL_AudioSpec wanted{};
+  wanted.freq = kWantedRateHz;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 1;
+  wanted.samples = kWantedBufferFrames;
+  wanted.callback = &Device::Fill;
+  wanted.userdata = device.get();
+  SDL_AudioSpec obtained{};
+  device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (device->id == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return output;
+  }
+  // The device starts paused: nothing runs the callback yet.
+  const uint64_t buffer_us = uint64_t{obtained.samples} * 1000000 / static_cast<uint64_t>(obtained.freq);
+  device->queue.emplace(kLatencyUs + buffer_us);
+  device->model.emplace(obtained.freq);
+  SDL_PauseAudioDevice(device->id, 0);
+  output->device_ = std::move(device);
+  return output;
+}
+
+SpeakerOutput::~SpeakerOutput() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_->id);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SpeakerOutput::ToneOn(uint64_t time_us, uint16_t freq_hz) {
+  if (device_) device_->queue->Push(time_us, freq_hz);
+}
+
+void SpeakerOutput::ToneOff(uint64_t time_us) {
+  if (device_) device_->queue->Push(time_us, 0);
+}
+
+}  // namespace hosts
