@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kWantedRateHz = 48000;
 constexpr Uint16 kWantedBufferFrames = 512;
-// Ahead of the stream by this much plus one device buffer, an event is never
-// late however the audio thread's wake-ups fall.
+// Events are placed this much plus one device buffer ahead of what the stream
+// has rendered: room for the audio thread to wake late or render in bursts.
 constexpr uint64_t kLatencyUs = 40000;
 
 }  // namespace
