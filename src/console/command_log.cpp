@@ -1,0 +1,51 @@
+#include "console/command_log.h"
+
+#include "platform/program_exit.h"
+
+namespace console {
+namespace {
+
+// The run time's number for an index out of a list's range.
+constexpr int kErrorIndexRange = 213;
+
+// Only a to z have capitals here; accented letters compare exactly.
+char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+}  // namespace
+
+const std::string& CommandLog::At(int index) const {
+  if (index < 0 || index >= Count()) platform::RunTimeError(kErrorIndexRange);
+  return entries_[static_cast<size_t>(index)];
+}
+
+std::string CommandLog::SearchBackward(std::string_view prefix) {
+  return Search(prefix, &CommandLog::PrevIndex);
+}
+
+std::string CommandLog::SearchForward(std::string_view prefix) {
+  return Search(prefix, &CommandLog::NextIndex);
+}
+
+std::string CommandLog::Search(std::string_view prefix, int (CommandLog::*step)(int) const) {
+  if (entries_.empty()) return {};
+  const int start = (this->*step)(recall_index_);
+  int i = start;
+  do {
+    if (MatchesPrefix(At(i), prefix)) {
+      recall_index_ = i;
+      return At(i);
+    }
+    i = (this->*step)(i);
+  } while (i != start);
+  return {};
+}
+
+bool CommandLog::MatchesPrefix(std::string_view entry, std::string_view prefix) {
+  if (entry.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (Capital(entry[i]) != Capital(prefix[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace console
