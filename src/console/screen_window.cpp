@@ -4,6 +4,7 @@
 #include <array>
 
 #include "console/direct_video.h"
+#include "console/line_editor.h"
 #include "console/sound_effects.h"
 #include "console/window_observer.h"
 #include "platform/keys.h"
@@ -140,34 +141,11 @@ std::string ScreenWindow::ReadLine() {
   ApplyAttr();
   TypeOut("\x10 ");
   SetAttr(Settings.InputAttr);
-  std::string line = EditLine(max_input_length_);
+  std::string line = LineEditor(*this, history_, max_input_length_).Run();
   SetAttr(Settings.NormalAttr);
   NewLine();
   for (WindowObserver* observer : observers_) observer->ReadFinished(line);
   return line;
-}
-
-// A plain editor: typing appends, Backspace removes the last character,
-// Enter ends. It keeps the line within the row so the cursor never wraps.
-std::string ScreenWindow::EditLine(int limit) {
-  std::string line;
-  int room = std::max(0, std::min(limit, Width() - ConsoleColumn()));
-  for (;;) {
-    uint8_t code = platform::ConsoleReadKey();
-    if (code == 0) {
-      platform::ConsoleReadKey();
-    } else if (code == platform::kKeyEnter) {
-      return line;
-    } else if (code == platform::kKeyBackspace) {
-      if (!line.empty()) {
-        line.pop_back();
-        platform::ConsoleWrite("\b \b");
-      }
-    } else if (code >= 0x20 && static_cast<int>(line.size()) < room) {
-      line += static_cast<char>(code);
-      platform::ConsoleWrite(static_cast<char>(code));
-    }
-  }
 }
 
 void ScreenWindow::SetStatus(uint16_t state) {

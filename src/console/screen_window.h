@@ -91,7 +91,6 @@ class ScreenWindow {
   // Rows and columns of the window itself.
   int Width() const { return bounds_.right - bounds_.left + 1; }
   int Height() const { return bounds_.bottom - bounds_.top + 1; }
-  std::string EditLine(int limit);
 
   uint8_t attr_ = 0;
   uint16_t status_ = 0;

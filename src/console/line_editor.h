@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+class CommandLog;
+class ScreenWindow;
+
+// Edits one line from the cursor's position and returns it on Enter. Keys
+// move along the line, insert or overwrite, delete, clear it (Esc), and Up
+// and Down recall earlier commands from the history by what has been typed
+// before them. Every line starts in insert mode with the underline cursor.
+//
+// The echo is written straight into the cells, in the console's current
+// attribute, and the cursor is placed explicitly: the console's own output
+// wraps after the window's last column, which a line of the full length
+// reaches, and would move the cursor off the row or scroll the window. So
+// nothing the editor shows ever wraps: what does not fit on the row (a long
+// line recalled from a trace) is cut off on the screen, the cursor stops in
+// the row's last column, and the line itself is kept and returned whole.
+class LineEditor {
+ public:
+  // Typing stops at `limit` characters; the history may be none.
+  LineEditor(ScreenWindow& window, CommandLog* history, int limit);
+
+  std::string Run();
+
+ private:
+  void HandleKey(uint8_t code);
+  void HandleExtendedKey(uint8_t scan);
+  void Recall(std::string (CommandLog::*search)(std::string_view));
+
+  void InsertChar(char ch);
+  void OverwriteChar(char ch);
+  void DeleteAtCursor();
+  void ShowLine(std::string text);
+  // The cursor goes to the column of a position in the line, or to the
+  // row's last column when the position lies beyond it.
+  void MoveToPosition(int position);
+  // Shows the line from a position to its end, then some blanks after it.
+  void ShowFrom(int position, int blanks);
+
+  int Length() const { return static_cast<int>(edit_text_.size()); }
+  int ColumnOf(int position) const { return start_column_ + position - 1; }
+
+  ScreenWindow& window_;
+  CommandLog* history_;
+  int limit_;
+  int start_column_;
+  int edit_row_;
+  int last_column_;
+  std::string edit_text_;
+  // 1-based; one past the length when the cursor stands after the line.
+  int edit_pos_ = 1;
+  bool insert_mode_ = true;
+  // Whether the next Up or Down takes the line as it is as its prefix.
+  bool new_prefix_ = true;
+  std::string recall_prefix_;
+};
+
+}  // namespace console
