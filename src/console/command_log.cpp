@@ -5,16 +5,13 @@
 namespace console {
 namespace {
 
-// The run time's number for an index out of a list's range.
-constexpr int kErrorIndexRange = 213;
-
 // Only a to z have capitals here; accented letters compare exactly.
 char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 }  // namespace
 
 const std::string& CommandLog::At(int index) const {
-  if (index < 0 || index >= Count()) platform::RunTimeError(kErrorIndexRange);
+  if (index < 0 || index >= Count()) platform::RunTimeError(platform::kErrorIndexRange);
   return entries_[static_cast<size_t>(index)];
 }
 

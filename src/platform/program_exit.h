@@ -15,6 +15,11 @@ struct ProgramExit {
 
 [[noreturn]] inline void EndProgram(int exit_code) { throw ProgramExit{exit_code, {}}; }
 
+// Run-time errors: programming errors, never a player's.
+inline constexpr int kErrorAbstractCall = 211;
+inline constexpr int kErrorIndexRange = 213;
+inline constexpr int kErrorListFull = 214;
+
 // A programming error that no command reaches: the run time stops the
 // program with the error's number as its exit code.
 [[noreturn]] inline void RunTimeError(int number) {

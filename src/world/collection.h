@@ -8,10 +8,9 @@
 
 namespace world {
 
-// Run-time errors of the lists: a programming error, never a player's.
-inline constexpr int kErrorAbstractCall = 211;
-inline constexpr int kErrorIndexRange = 213;
-inline constexpr int kErrorListFull = 214;
+using platform::kErrorAbstractCall;
+using platform::kErrorIndexRange;
+using platform::kErrorListFull;
 inline constexpr int kMaxCollectionCount = 16380;
 
 // An ordered list that owns its entries, indexed from 0 in insertion order.
