@@ -80,11 +80,27 @@ struct PlainHost::State {
     return ch;
   }
 
-  // ESC [ ... sequences of terminals and scripts; anything else after ESC
-  // is left for the next read and the ESC is the Esc key.
+  // Takes a line end, if one is next: a line feed, a carriage return, or a
+  // carriage return and a line feed together.
+  bool TakeLineEnd() {
+    if (pending.empty()) return false;
+    if (pending.front() == '\n') {
+      Take();
+      return true;
+    }
+    if (pending.front() != '\r') return false;
+    Take();
+    if (Fill(1) && pending.front() == '\n') Take();
+    return true;
+  }
+
+  // ESC [ ... sequences of terminals and scripts are extended keys. Any
+  // other ESC is the Esc key, and the next byte is left for the next read,
+  // except a line end: a terminal sends nothing before Enter, so an ESC that
+  // ends its line is the Esc key alone (leaving a help text must not also
+  // choose in the menu that follows it).
   KeyEvent Escape() {
-    if (!Fill(2) || pending[1] != '[') return Char(platform::kKeyEscape);
-    if (Fill(3)) {
+    if (Fill(2) && pending[1] == '[' && Fill(3)) {
       if (auto scan = ScanOfLetter(pending[2])) {
         pending.erase(0, 3);
         return Extended(*scan);
@@ -97,6 +113,7 @@ struct PlainHost::State {
       }
     }
     Take();
+    TakeLineEnd();
     return Char(platform::kKeyEscape);
   }
 
@@ -110,16 +127,7 @@ struct PlainHost::State {
         return {KeyEvent::Kind::EndOfInput, {}};
       }
       unsigned char lead = static_cast<unsigned char>(pending.front());
-      if (lead == '\n') {
-        Take();
-        return Char(platform::kKeyEnter);
-      }
-      if (lead == '\r') {
-        // A carriage return is Enter; one before a line feed is the same Enter.
-        Take();
-        if (Fill(1) && pending.front() == '\n') Take();
-        return Char(platform::kKeyEnter);
-      }
+      if (TakeLineEnd()) return Char(platform::kKeyEnter);
       if (lead == 0x1B) return Escape();
       size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
       Fill(length);

@@ -8,10 +8,11 @@
 namespace hosts {
 
 // Plain text for screen readers and scripts. Keys are UTF-8 characters from
-// the input ("\n" is Enter, ESC [ A style sequences are extended keys), the
-// clock is virtual, and nothing of the screen is shown: the game window's
-// transcript is the output. Keys already waiting in the input are type-ahead
-// for the next blocking read only. End of input ends the program.
+// the input ("\n" is Enter, ESC [ A style sequences are extended keys, an
+// ESC that ends its line is Esc without Enter), the clock is virtual, and
+// nothing of the screen is shown: the game window's transcript and the
+// screens' transcript are the output. Keys already waiting in the input are
+// type-ahead for the next blocking read only. End of input ends the program.
 class PlainHost : public platform::Host {
  public:
   explicit PlainHost(std::FILE* input);
