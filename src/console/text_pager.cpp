@@ -1,9 +1,117 @@
 #include "console/text_pager.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "console/direct_video.h"
+#include "console/help_texts.h"
+#include "console/screen_observer.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/keys.h"
+
 namespace console {
 
-void ShowIntroduction() {}
+const std::string KeyLegend =
+    "\xB3 \x18\x19 \xB3  \xB3 PgUp PgDn \xB3  \xB3 Home End \xB3  \xB3 ESC \xB3";
 
-void ShowAdvice() {}
+namespace {
+
+constexpr int kFirstTextRow = 2;
+constexpr int kTextRows = 23;
+// One line less than a page, so that the last line of a page is the first
+// of the next.
+constexpr int kPageStep = kTextRows - 1;
+
+constexpr uint8_t kTextAttr = 0x02;
+constexpr uint8_t kBarAttr = 0x70;
+
+void Announce(std::span<const std::string> lines, int first_line) {
+  if (ScreenObservers().empty()) return;
+  ShownPage page;
+  page.first_line = first_line;
+  page.line_count = static_cast<int>(lines.size());
+  const auto first = lines.begin() + (first_line - 1);
+  page.lines.assign(first, first + std::min<std::ptrdiff_t>(kTextRows, lines.end() - first));
+  for (ScreenObserver* observer : ScreenObservers()) observer->PageShown(page);
+}
+
+uint8_t ReadKeyCode() {
+  uint8_t code = platform::ConsoleReadKey();
+  return code == 0 ? platform::ConsoleReadKey() : code;
+}
+
+void ShowHelp(std::string_view heading_utf8, int heading_column,
+              std::span<const std::string_view> text_utf8) {
+  platform::ConsoleSetWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
+  platform::ConsoleSetColors(7, 0);
+  platform::ConsoleClear();
+  const std::string heading = platform::Cp437FromUtf8(heading_utf8);
+  FillCells(1, 1, platform::kScreenColumns, ' ', kBarAttr);
+  WriteAt(heading_column, 1, heading, kBarAttr);
+  FillCells(1, platform::kScreenRows, platform::kScreenColumns, ' ', kBarAttr);
+  WriteAt(2, platform::kScreenRows, KeyLegend, kBarAttr);
+  for (ScreenObserver* observer : ScreenObservers()) observer->LineShown(heading);
+
+  std::vector<std::string> lines;
+  for (std::string_view line : text_utf8) lines.push_back(platform::Cp437FromUtf8(line));
+  TextPager(lines);
+}
+
+}  // namespace
+
+void DrawPage(std::span<const std::string> lines, int first_line) {
+  for (int i = 1; i <= kTextRows; ++i) {
+    const int row = kFirstTextRow + i - 1;
+    FillCells(1, row, platform::kScreenColumns, ' ', kTextAttr);
+    const size_t line = static_cast<size_t>(first_line + i - 1);
+    if (line <= lines.size()) WriteAt(1, row, lines[line - 1], kTextAttr);
+  }
+}
+
+void TextPager(std::span<const std::string> lines) {
+  // The first line of the last page; a text that fits one page stays put.
+  const int last_first = std::max(1, static_cast<int>(lines.size()) - (kTextRows - 1));
+  int first = 1;
+  bool redraw = true;
+  for (;;) {
+    if (redraw) {
+      DrawPage(lines, first);
+      Announce(lines, first);
+    }
+    redraw = true;
+    // Letters share these codes with the keys: G to Q act as Home to PgDn.
+    switch (ReadKeyCode()) {
+      case platform::kScanHome:
+        first = 1;
+        break;
+      case platform::kScanUp:
+        first = std::max(1, first - 1);
+        break;
+      case platform::kScanPageUp:
+        first = std::max(1, first - kPageStep);
+        break;
+      case platform::kScanEnd:
+        first = last_first;
+        break;
+      case platform::kScanDown:
+        first = std::min(last_first, first + 1);
+        break;
+      case platform::kScanPageDown:
+        first = std::min(last_first, first + kPageStep);
+        break;
+      case platform::kKeyEscape:
+        return;
+      default:
+        redraw = false;
+        break;
+    }
+  }
+}
+
+void ShowIntroduction() { ShowHelp("Introducción", 34, IntroductionText); }
+
+void ShowAdvice() { ShowHelp("Consejos", 36, AdviceText); }
 
 }  // namespace console

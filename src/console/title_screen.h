@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 namespace console {
 
-enum MenuChoice { MenuStart = 1, MenuIntroduction = 2, MenuAdvice = 3, MenuQuit = 4 };
-
-// Draws the menu's frame once at start-up.
-void PrepareMenu();
-// The animated title shown when the program starts without parameters.
+// Switches the hardware cursor off.
+void HideCursor();
+// Shows the text at (column, row) of the console window in the attribute,
+// after four runs of ever larger dots of its length, 50 ms each.
+void RevealText(int column, int row, uint8_t attr, std::string_view cp437);
+// The animated title shown when the program starts without parameters. It
+// cannot be cut short: keys pressed meanwhile wait for the menu. At its end
+// the title stands on row 8, the subtitle on row 9, and the cursor is hidden.
 void TitleScreen();
-// The main menu with its top-left corner at (column, row); the chosen entry.
-int Menu(int column, int row);
 
 }  // namespace console

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "console/screen_transcript.h"
 #include "console/transcript.h"
 #include "hosts/plain/plain_host.h"
 #include "hosts/terminal/terminal_host.h"
@@ -42,16 +43,20 @@ int Run(const shell::Options& options) {
     file_output = std::make_unique<console::Transcript>(transcript_file, true);
     observers.push_back(file_output.get());
   }
+  std::vector<console::ScreenObserver*> screen_observers;
   std::unique_ptr<console::Transcript> plain_output;
+  std::unique_ptr<console::ScreenTranscript> plain_screens;
   if (options.host == shell::HostChoice::Plain) {
     plain_output = std::make_unique<console::Transcript>(stdout, !isatty(STDIN_FILENO));
     observers.push_back(plain_output.get());
+    plain_screens = std::make_unique<console::ScreenTranscript>(stdout);
+    screen_observers.push_back(plain_screens.get());
   }
   platform::ProgramExit exit{0, {}};
   {
     platform::PowerOn machine(*host);
     try {
-      exit.exit_code = shell::RunMorvandia(options.game, observers);
+      exit.exit_code = shell::RunMorvandia(options.game, observers, screen_observers);
     } catch (const platform::ProgramExit& early) {
       exit = early;
     }

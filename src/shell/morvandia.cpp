@@ -5,6 +5,7 @@
 #include "command/vocabulary.h"
 #include "console/atmosphere_window.h"
 #include "console/direct_video.h"
+#include "console/main_menu.h"
 #include "console/screen_window.h"
 #include "console/sound_effects.h"
 #include "console/text_pager.h"
@@ -68,6 +69,24 @@ void MenuLoop() {
   }
 }
 
+// Tells the screen observers what the title, the menu and the pager show
+// for as long as the program runs, however it ends.
+class ScreenObserversAdded {
+ public:
+  explicit ScreenObserversAdded(const std::vector<console::ScreenObserver*>& observers)
+      : observers_(observers) {
+    for (console::ScreenObserver* observer : observers_) console::AddScreenObserver(observer);
+  }
+  ~ScreenObserversAdded() {
+    for (console::ScreenObserver* observer : observers_) console::RemoveScreenObserver(observer);
+  }
+  ScreenObserversAdded(const ScreenObserversAdded&) = delete;
+  ScreenObserversAdded& operator=(const ScreenObserversAdded&) = delete;
+
+ private:
+  std::vector<console::ScreenObserver*> observers_;
+};
+
 std::string Greeting(int hour) {
   if (hour < 12) return "Buenos días."_cp437;
   if (hour <= 18) return "Buenas tardes."_cp437;
@@ -77,7 +96,9 @@ std::string Greeting(int hour) {
 }  // namespace
 
 int RunMorvandia(const GameParameters& parameters,
-                 const std::vector<console::WindowObserver*>& observers) {
+                 const std::vector<console::WindowObserver*>& observers,
+                 const std::vector<console::ScreenObserver*>& screen_observers) {
+  ScreenObserversAdded screens_told(screen_observers);
   InitModules();
 
   if (platform::FreeMemory() < kRequiredMemoryBytes) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/screen_observer.h"
 #include "console/window_observer.h"
 
 namespace shell {
@@ -18,8 +19,10 @@ inline constexpr uint64_t kRequiredMemoryBytes = 90000;
 // The program from start-up to shutdown, on the machine powered on by the
 // caller. Returns the exit code of a normal end; other ends (the menu's
 // "Terminar", Ctrl+Break, closed input) leave by platform::ProgramExit.
-// The observers are told every line the game window writes and reads.
+// The observers are told every line the game window writes and reads; the
+// screen observers what the title, the menu and the help pages show.
 int RunMorvandia(const GameParameters& parameters,
-                 const std::vector<console::WindowObserver*>& observers);
+                 const std::vector<console::WindowObserver*>& observers,
+                 const std::vector<console::ScreenObserver*>& screen_observers);
 
 }  // namespace shell

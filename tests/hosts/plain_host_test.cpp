@@ -1,70 +1,37 @@
 // The plain host as scripts and screen readers use it: the real program,
 // fed through a pipe, its transcript read from another.
-#include <fcntl.h>
+#include "hosts/plain/plain_host.h"
+
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "piped_program.h"
 
 namespace {
 
-struct Result {
-  std::string output;
-  int exit_code = -1;
-};
-
-// Runs the program with the arguments, the given standard input, and
-// standard output captured.
-Result RunProgram(const std::vector<std::string>& arguments, const std::string& input) {
-  const char* binary = std::getenv("MORVANDIA_BINARY");
-  EXPECT_NE(binary, nullptr) << "MORVANDIA_BINARY names the program under test";
-  if (!binary) return {};
-  int in[2], out[2];
-  EXPECT_EQ(pipe(in), 0);
-  EXPECT_EQ(pipe(out), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-  std::vector<char*> argv{const_cast<char*>(binary)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, binary, &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  close(in[0]);
-  close(out[1]);
-  // The game's answers are short; the whole input fits the pipe at once.
-  EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  close(in[1]);
-  Result result;
-  char buffer[4096];
-  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, got);
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using testing_support::Result;
+using testing_support::RunProgram;
 
 TEST(PlainHostTest, APipedSessionGivesTheTranscriptLineForLine) {
-  Result result = RunProgram({"--plain"}, "mirar\nñandú\x1b[A\nTERMINAR\r\nn");
+  // The first line feed is Enter at the menu, which chooses "Comenzar".
+  Result result = RunProgram({"--plain"}, "\nmirar\nñandú\x1b[A\nTERMINAR\r\nn");
   EXPECT_EQ(result.exit_code, 0);
+  // The title and the menu come first; the game window's lines after them.
+  const std::string opening = "  Terminar\nInicializando la morvandia...\n\n";
+  const size_t start = result.output.find(opening);
+  ASSERT_NE(start, std::string::npos) << result.output;
+  const std::string game = result.output.substr(start + opening.size());
   // The greeting depends on the hour; everything else is fixed.
-  std::string greeting_line = result.output.substr(31, result.output.find('\n', 32) - 31);
+  const std::string greeting_line = game.substr(0, game.find('\n'));
   EXPECT_TRUE(greeting_line == "Buenos días." || greeting_line == "Buenas tardes." ||
               greeting_line == "Buenas noches.")
       << greeting_line;
-  EXPECT_EQ(result.output,
-            "Inicializando la morvandia...\n"
-            "\n" + greeting_line + "\n"
+  EXPECT_EQ(game,
+            greeting_line + "\n"
             "\n"
             "¿Qué desea hacer?\n"
             "► mirar\n"
@@ -82,7 +49,7 @@ TEST(PlainHostTest, APipedSessionGivesTheTranscriptLineForLine) {
 }
 
 TEST(PlainHostTest, EndOfInputEndsTheProgramAtOnceWithOne) {
-  Result result = RunProgram({"--plain"}, "mirar\n");
+  Result result = RunProgram({"--plain"}, "\nmirar\n");
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.output.substr(result.output.size() - 24), "¿Qué desea hacer?\n► ");
 }
@@ -91,6 +58,48 @@ TEST(PlainHostTest, UnknownOptionsAreRefusedWithTheUsage) {
   Result result = RunProgram({"--no-such-option"}, "");
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(RunProgram({"--version"}, "").output.rfind("morvandia ", 0), 0u);
+}
+
+// The keys that the plain host makes of its input, to its end.
+std::vector<platform::Key> KeysOf(const std::string& input) {
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  EXPECT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(fds[1]);
+  std::FILE* in = fdopen(fds[0], "r");
+  std::vector<platform::Key> keys;
+  {
+    hosts::PlainHost host(in);
+    for (platform::KeyEvent event = host.ReadKey(); event.kind == platform::KeyEvent::Kind::Key;
+         event = host.ReadKey()) {
+      keys.push_back(event.key);
+    }
+  }
+  std::fclose(in);
+  return keys;
+}
+
+TEST(PlainHostTest, LinesOfInputBecomeKeys) {
+  const platform::Key enter = platform::CharKey(platform::kKeyEnter);
+  const platform::Key esc = platform::CharKey(platform::kKeyEscape);
+  struct Case {
+    std::string input;
+    std::vector<platform::Key> keys;
+  };
+  const Case cases[] = {
+      {"P\n", {platform::CharKey('P'), enter}},
+      {"\r\n\r", {enter, enter}},
+      {"\x1b[B\n", {platform::ExtendedKey(platform::kScanDown), enter}},
+      {"\x1b[6~", {platform::ExtendedKey(platform::kScanPageDown)}},
+      // An Esc that ends its line is the Esc key alone.
+      {"\x1b\n\n", {esc, enter}},
+      {"\x1b\r\n", {esc}},
+      {"\x1b", {esc}},
+      {"\x1bx", {esc, platform::CharKey('x')}},
+      {"\x1b[Z", {esc, platform::CharKey('['), platform::CharKey('Z')}},
+      {"ñ", {platform::CharKey(0xA4)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeysOf(c.input), c.keys) << c.input;
 }
 
 }  // namespace

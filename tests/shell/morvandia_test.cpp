@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "console/help_texts.h"
+#include "console/title_texts.h"
 #include "console/window_observer.h"
 #include "headless_machine.h"
+#include "screen_recorder.h"
 
 namespace {
 
@@ -22,12 +25,16 @@ class Transcript : public console::WindowObserver {
   }
 };
 
+// Started without a trace, the program shows the title and the menu first;
+// an Enter typed meanwhile chooses "Comenzar" as soon as the menu is drawn.
+const std::string kStart = "\r";
+
 // The whole program on the headless host, started with a trace or not.
 struct ProgramRun {
   int Start(shell::GameParameters parameters = {}) {
     platform::PowerOn machine(host);
     try {
-      exit_code = shell::RunMorvandia(parameters, {&transcript});
+      exit_code = shell::RunMorvandia(parameters, {&transcript}, {});
     } catch (const platform::ProgramExit& exit) {
       exit_code = exit.exit_code;
     }
@@ -51,7 +58,7 @@ struct ProgramRun {
 class ProgramTest : public ::testing::Test, public ProgramRun {};
 
 TEST_F(ProgramTest, AGameFromTheGreetingToTheBurialAndTheSaveQuestion) {
-  host.TypeKeys("mirar\rTERMINAR\rn");
+  host.TypeKeys(kStart + "mirar\rTERMINAR\rn");
   EXPECT_EQ(Start(), 0);
   const std::vector<std::string> expected = {
       "Inicializando la morvandia...",
@@ -86,7 +93,7 @@ TEST_F(ProgramTest, TheGreetingFollowsTheHourReadAtStartUp) {
   for (const Case& c : cases) {
     ProgramRun run;
     run.host.time_of_day = {c.hour, 59, 0};
-    run.host.TypeKeys("ABANDONAR\rn");
+    run.host.TypeKeys(kStart + "ABANDONAR\rn");
     run.Start();
     ASSERT_GE(run.transcript.lines.size(), 3u);
     EXPECT_EQ(run.transcript.lines[2], c.greeting) << c.hour;
@@ -94,13 +101,13 @@ TEST_F(ProgramTest, TheGreetingFollowsTheHourReadAtStartUp) {
 }
 
 TEST_F(ProgramTest, InputEndingAtTheSaveQuestionEndsTheProgramWithOne) {
-  host.TypeKeys("TERMINAR\r");
+  host.TypeKeys(kStart + "TERMINAR\r");
   EXPECT_EQ(Start(), 1);
   EXPECT_EQ(transcript.lines.back(), "¿Desea salvar su rastro (S/N)?");
 }
 
 TEST_F(ProgramTest, SavingAnEmptyLogSaysThereIsNothingToSave) {
-  host.TypeKeys("TERMINAR\rs");
+  host.TypeKeys(kStart + "TERMINAR\rs");
   EXPECT_EQ(Start(), 0);
   ASSERT_GE(transcript.lines.size(), 2u);
   EXPECT_EQ(transcript.lines[transcript.lines.size() - 2], "Salvando rastro hacia TRAVEL.TRK");
@@ -108,7 +115,7 @@ TEST_F(ProgramTest, SavingAnEmptyLogSaysThereIsNothingToSave) {
 }
 
 TEST_F(ProgramTest, CtrlBreakLeavesItsMessageOnAStandardScreenAndExitsWithOne) {
-  host.TypeKeys("hola");
+  host.TypeKeys(kStart + "hola");
   host.PressBreak();
   EXPECT_EQ(Start(), 1);
   EXPECT_EQ(FinalRow(1).rfind(
@@ -127,13 +134,49 @@ TEST_F(ProgramTest, TooLittleMemoryStopsBeforeAnythingIsMade) {
   for (Case c : {Case{89999, false}, Case{90000, true}}) {
     ProgramRun run;
     run.host.free_memory_bytes = c.free_bytes;
-    run.host.TypeKeys("TERMINAR\rn");
+    run.host.TypeKeys(kStart + "TERMINAR\rn");
     EXPECT_EQ(run.Start(), 0);
     EXPECT_EQ(run.transcript.lines.empty(), !c.starts) << c.free_bytes;
     EXPECT_EQ(run.FinalRow(1).rfind("Ovrin No hay memoria suficiente para inicializar La Morvandia.", 0) == 0,
               !c.starts)
         << c.free_bytes;
   }
+}
+
+// The text of one row of a recorded screen, from a column on.
+std::string RowOf(const platform::TextScreen& screen, int row, int column, int count) {
+  std::string cp437;
+  for (int c = column; c < column + count; ++c) {
+    cp437 += static_cast<char>(screen.At(c - 1, row - 1).ch);
+  }
+  return cp437;
+}
+
+TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
+  testing_support::ScreenRecorder recorder;
+  // Down and Enter: "Introducción"; Esc; Up and Enter: "Terminar".
+  host.PressKey(platform::ExtendedKey(platform::kScanDown));
+  host.TypeKeys("\r\x1b");
+  host.PressKey(platform::ExtendedKey(platform::kScanUp));
+  host.TypeKeys("\r");
+  EXPECT_EQ(Start(), 0);
+  EXPECT_TRUE(transcript.lines.empty());
+
+  ASSERT_EQ(recorder.menus.size(), 4u);
+  // The first menu stands below the title, its top edge on row 12.
+  const platform::TextScreen& first = recorder.menus[0].screen;
+  EXPECT_EQ(RowOf(first, 8, 27, 26), platform::Cp437FromUtf8(console::kGameTitleLine));
+  EXPECT_EQ(first.At(31, 11).ch, 0x83);
+  // After the help text its top edge is on row 10, over the text's last
+  // page, which shows round it.
+  const platform::TextScreen& second = recorder.menus[2].screen;
+  EXPECT_EQ(second.At(31, 9).ch, 0x83);
+  EXPECT_EQ(RowOf(second, 3, 1, 31),
+            platform::Cp437FromUtf8(console::IntroductionText[1]).substr(0, 31));
+  EXPECT_EQ(recorder.menus[3].selected, 4);
+
+  EXPECT_EQ(final_screen.font, platform::ScreenFont::Standard);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(FinalRow(row), std::string(80, ' '));
 }
 
 }  // namespace

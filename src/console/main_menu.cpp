@@ -1,0 +1,114 @@
+#include "console/main_menu.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "console/atmosphere_window.h"
+#include "console/direct_video.h"
+#include "console/screen_observer.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/keys.h"
+
+namespace console {
+namespace {
+
+using platform::literals::operator""_cp437;
+
+constexpr int kEntryCount = 4;
+constexpr uint8_t kBlock = 0xDB;
+
+constexpr uint8_t kEdgeAttr = 0x07;
+constexpr uint8_t kEntryAttr = 0x70;
+constexpr uint8_t kStoneMarkAttr = 0x74;
+constexpr uint8_t kSelectedAttr = 0x4F;
+
+// Each entry is its word centred in 14 columns.
+const std::array<std::string, kEntryCount> kEntries = {
+    "   Comenzar   "_cp437, " Introducción "_cp437, "   Consejos   "_cp437, "   Terminar   "_cp437};
+constexpr size_t kEntryWidth = 14;
+
+// The top edge, the four framed entries and the bottom edge.
+std::array<std::string, kEntryCount + 2> MenuItems;
+
+std::string Blocks(size_t count) { return std::string(count, static_cast<char>(kBlock)); }
+
+std::string Framed(uint8_t left, const std::string& entry, uint8_t right) {
+  return static_cast<char>(left) + entry + static_cast<char>(right);
+}
+
+// The words of the entries, without the blanks that centre them.
+std::vector<std::string> EntryWords() {
+  std::vector<std::string> words;
+  for (const std::string& entry : kEntries) {
+    size_t first = entry.find_first_not_of(' ');
+    size_t last = entry.find_last_not_of(' ');
+    words.push_back(entry.substr(first, last - first + 1));
+  }
+  return words;
+}
+
+void Draw(int x, int y, int selected) {
+  const bool ega = HasEgaDisplay();
+  WriteAt(x, y, MenuItems[0], kEdgeAttr);
+  WriteAt(x, y + kEntryCount + 1, MenuItems[kEntryCount + 1], kEdgeAttr);
+  for (int i = 1; i <= kEntryCount; ++i) {
+    WriteAt(x, y + i, MenuItems[i], ega ? kEdgeAttr : kEntryAttr);
+    WriteAt(x + 1, y + i, MenuItems[i].substr(1, kEntryWidth), kEntryAttr);
+  }
+  const std::string& item = MenuItems[selected];
+  if (ega) {
+    // Ragged stone ends in red round the entry's word in bright white on red.
+    WriteAt(x + 1, y + selected, "\xE3" + std::string(kEntryWidth - 2, ' ') + "\xE6",
+            kStoneMarkAttr);
+    WriteAt(x + 2, y + selected, item.substr(2, kEntryWidth - 2), kSelectedAttr);
+  } else {
+    WriteAt(x + 1, y + selected, item.substr(1, kEntryWidth), kSelectedAttr);
+  }
+}
+
+uint8_t ReadKeyCode() {
+  uint8_t code = platform::ConsoleReadKey();
+  return code == 0 ? platform::ConsoleReadKey() : code;
+}
+
+}  // namespace
+
+void PrepareMenu() {
+  if (HasEgaDisplay()) {
+    MenuItems[0] = "\x83" + Blocks(kEntryWidth) + "\xDB\x84\x85";
+    MenuItems[1] = Framed(0xDB, kEntries[0], 0xE4);
+    MenuItems[2] = Framed(0xE5, kEntries[1], 0xEA);
+    MenuItems[3] = Framed(0xE1, kEntries[2], 0xE2);
+    MenuItems[4] = Framed(0xE5, kEntries[3], 0xEA);
+    MenuItems[5] = "\x88" + Blocks(kEntryWidth) + "\xDB\x86\x87";
+  } else {
+    MenuItems[0] = Blocks(kEntryWidth + 2);
+    for (int i = 1; i <= kEntryCount; ++i) MenuItems[i] = Framed(' ', kEntries[i - 1], ' ');
+    MenuItems[5] = Blocks(kEntryWidth + 2);
+  }
+}
+
+int Menu(int column, int row) {
+  int selected = MenuStart;
+  for (;;) {
+    Draw(column, row, selected);
+    for (ScreenObserver* observer : ScreenObservers()) observer->MenuShown(EntryWords(), selected);
+    // Letters share these codes with the arrows: H moves up and P down.
+    switch (ReadKeyCode()) {
+      case platform::kScanUp:
+        selected = selected == 1 ? kEntryCount : selected - 1;
+        break;
+      case platform::kScanDown:
+        selected = selected == kEntryCount ? 1 : selected + 1;
+        break;
+      case platform::kKeyEnter:
+        return selected;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,21 @@
+#include "console/screen_observer.h"
+
+#include <vector>
+
+namespace console {
+namespace {
+
+std::vector<ScreenObserver*>& Observers() {
+  static std::vector<ScreenObserver*> observers;
+  return observers;
+}
+
+}  // namespace
+
+void AddScreenObserver(ScreenObserver* observer) { Observers().push_back(observer); }
+
+void RemoveScreenObserver(ScreenObserver* observer) { std::erase(Observers(), observer); }
+
+const std::vector<ScreenObserver*>& ScreenObservers() { return Observers(); }
+
+}  // namespace console

@@ -1,0 +1,42 @@
+#include "console/screen_transcript.h"
+
+#include "platform/cp437.h"
+
+namespace console {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void ScreenTranscript::Put(const std::string& utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), out_);
+  std::fflush(out_);
+}
+
+void ScreenTranscript::LineShown(const std::string& cp437) {
+  Put(platform::Utf8FromCp437(Trimmed(cp437)) + "\n");
+}
+
+void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, int selected) {
+  std::string text = "\n";
+  for (size_t i = 0; i < entries.size(); ++i) {
+    text += (static_cast<int>(i) + 1 == selected ? "► " : "  ");
+    text += platform::Utf8FromCp437(entries[i]) + "\n";
+  }
+  Put(text);
+}
+
+void ScreenTranscript::PageShown(const ShownPage& page) {
+  const int last_line = page.first_line + static_cast<int>(page.lines.size()) - 1;
+  std::string text = "Líneas " + std::to_string(page.first_line) + " a " +
+                     std::to_string(last_line) + " de " + std::to_string(page.line_count) + "\n";
+  for (const std::string& line : page.lines) text += platform::Utf8FromCp437(line) + "\n";
+  Put(text);
+}
+
+}  // namespace console

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/screen_observer.h"
+
+namespace console {
+
+// The title, the menu and the help pages as UTF-8 lines, beside the game
+// window's transcript: each line of the title and each heading is one line
+// without its centring blanks; each time the menu waits for a key, an empty
+// line and its four entries follow, the selected one after "► " and the
+// others after two blanks; each time a help page waits for a key, the line
+// "Líneas <first> a <last> de <count>" and the page's lines follow.
+class ScreenTranscript : public ScreenObserver {
+ public:
+  explicit ScreenTranscript(std::FILE* out) : out_(out) {}
+
+  void LineShown(const std::string& cp437) override;
+  void MenuShown(const std::vector<std::string>& entries, int selected) override;
+  void PageShown(const ShownPage& page) override;
+
+ private:
+  void Put(const std::string& utf8);
+
+  std::FILE* out_;
+};
+
+}  // namespace console

@@ -1,0 +1,67 @@
+// The title, the menu and a help text as a screen-reader user reads them:
+// the real program on the plain host, fed and read through pipes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "console/help_texts.h"
+#include "console/title_texts.h"
+#include "piped_program.h"
+
+namespace {
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) text += std::string(line) + "\n";
+  return text;
+}
+
+std::string Trimmed(std::string_view line) {
+  const size_t first = line.find_first_not_of(' ');
+  return std::string(line.substr(first, line.find_last_not_of(' ') - first + 1));
+}
+
+std::string Menu(int selected) {
+  const char* entries[] = {"Comenzar", "Introducción", "Consejos", "Terminar"};
+  std::string text = "\n";
+  for (int i = 1; i <= 4; ++i) {
+    text += (i == selected ? "► " : "  ") + std::string(entries[i - 1]) + "\n";
+  }
+  return text;
+}
+
+std::string IntroductionPage(int first_line) {
+  const int last_line = first_line + 22;
+  std::string text = "Líneas " + std::to_string(first_line) + " a " + std::to_string(last_line) +
+                     " de 32\n";
+  for (int line = first_line; line <= last_line; ++line) {
+    text += std::string(console::IntroductionText[static_cast<size_t>(line - 1)]) + "\n";
+  }
+  return text;
+}
+
+TEST(PlainScreensTest, TheMenuAndAHelpTextReadAsLinesAndTerminarEndsTheProgram) {
+  // Down and Enter: "Introducción"; End (its line feed changes nothing);
+  // Esc alone on its line: back to the menu; Up and Enter: "Terminar".
+  const testing_support::Result result = testing_support::RunProgram(
+      {"--plain"}, "\x1b[B\n\x1b[F\n\x1b\n\x1b[A\n");
+  EXPECT_EQ(result.exit_code, 0);
+  const std::string expected =
+      Lines({Trimmed(console::kEpigraphFirstLine), Trimmed(console::kEpigraphSecondLine),
+             console::kEpigraphAttribution, console::kPresenterLine, console::kConjunctionLine,
+             console::kCoPresenterLine, console::kPresentationLine, console::kGameTitleLine,
+             console::kSubtitleLine}) +
+      Menu(1) + Menu(2) + "Introducción\n" + IntroductionPage(1) + IntroductionPage(10) + Menu(1) +
+      Menu(4);
+  EXPECT_EQ(result.output, expected);
+}
+
+TEST(PlainScreensTest, ATraceOnTheCommandLineSkipsTheTitleAndTheMenu) {
+  const testing_support::Result result =
+      testing_support::RunProgram({"--plain", "/nonexistent/RASTRO.TRK"}, "TERMINAR\nn");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.output.rfind("Inicializando la morvandia...\n", 0), 0u) << result.output;
+}
+
+}  // namespace
