@@ -59,7 +59,15 @@ std::string UsageText() {
          "              guarda en FICHERO la transcripción del texto de la partida\n"
          "  --help      muestra esta ayuda\n"
          "  --version   muestra la versión\n"
-         "  --          termina las opciones\n";
+         "  --          termina las opciones\n"
+         "\n"
+         "Menú: Arriba y Abajo (o H y P mayúsculas) mueven la marca; Intro elige.\n"
+         "Textos de ayuda: Arriba y Abajo, RePág y AvPág, Inicio y Fin (o H, P, I, Q, G\n"
+         "y O mayúsculas); Esc vuelve al menú.\n"
+         "Con --plain cada línea escrita son teclas seguidas de Intro. En el menú, una\n"
+         "línea vacía elige Comenzar, P Introducción, PP Consejos y PPP Terminar; en un\n"
+         "texto de ayuda, Q pasa página e I la retrocede; Esc solo en su línea vuelve al\n"
+         "menú. Las flechas son las secuencias ESC [ A (Arriba) y ESC [ B (Abajo).\n";
 }
 
 }  // namespace shell
