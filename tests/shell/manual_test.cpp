@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "console/help_texts.h"
 #include "shell/options.h"
@@ -13,12 +13,13 @@
 namespace {
 
 // The options ("--name") that a text names.
-std::set<std::string> OptionsIn(const std::string& text) {
+std::set<std::string> OptionsIn(std::string_view text) {
+  const auto is_name = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
   std::set<std::string> options;
-  const std::regex option("--[a-z][a-z-]*");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator();
-       ++it) {
-    options.insert(it->str());
+  for (size_t at = text.find("--"); at != std::string_view::npos; at = text.find("--", at + 2)) {
+    size_t end = at + 2;
+    while (end < text.size() && is_name(text[end])) ++end;
+    if (end > at + 2 && text[at + 2] != '-') options.insert(std::string(text.substr(at, end - at)));
   }
   return options;
 }
@@ -28,7 +29,12 @@ std::string Manual() {
   std::ifstream in(MORVANDIA_MANUAL);
   std::stringstream source;
   source << in.rdbuf();
-  return std::regex_replace(source.str(), std::regex(R"(\\-)"), "-");
+  std::string manual;
+  for (char c : source.str()) {
+    if (c == '-' && !manual.empty() && manual.back() == '\\') manual.pop_back();
+    manual += c;
+  }
+  return manual;
 }
 
 TEST(ManualTest, NamesEveryOptionOfTheUsageAndTheAdvice) {
