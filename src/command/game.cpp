@@ -28,13 +28,13 @@ void Game::Execute() {
   if (line_.empty()) return;
   std::string verb = line_.substr(0, line_.find(' '));
   if (verb == "TERMINAR" || verb == "ABANDONAR") {
-    player_->Die();
+    player_->Attacked("");
     return;
   }
   Say("No le comprendo.");
 }
 
-void Game::EnterFirstRoom() { player_->EnterRoom(static_cast<world::Room*>(At(0))); }
+void Game::EnterFirstRoom() { player_->EnterRoom(static_cast<world::Room&>(*At(0))); }
 
 void Game::ReplayTrace(const std::string&) {}
 

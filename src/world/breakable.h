@@ -1,0 +1,28 @@
+#pragma once
+
+#include "world/thing.h"
+
+namespace world {
+
+// A thing that, broken with the right tool, gives way to what it hides.
+// Too heavy to carry. It owns the hidden thing until it is broken.
+class Breakable : public Thing {
+ public:
+  Breakable(std::string name, std::string description, std::string tool,
+            std::unique_ptr<Thing> hidden)
+      : Thing(std::move(name), std::move(description), 41, Kind::Breakable),
+        tool_(Clip(std::move(tool))),
+        hidden_(std::move(hidden)) {}
+
+  // An empty tool means that anything, or nothing, breaks it.
+  bool CanBreakWith(const std::string& tool) const { return tool_.empty() || SameText(tool, tool_); }
+  Thing* HiddenThing() const { return hidden_.get(); }
+  // Gives up the hidden thing; the breakable hides nothing afterwards.
+  std::unique_ptr<Thing> TakeHidden() { return std::move(hidden_); }
+
+ private:
+  std::string tool_;
+  std::unique_ptr<Thing> hidden_;
+};
+
+}  // namespace world

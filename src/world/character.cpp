@@ -1,0 +1,26 @@
+#include "world/character.h"
+
+#include "platform/cp437.h"
+
+namespace world {
+
+using platform::literals::operator""_cp437;
+
+void Character::EnterRoom(Room& room) {
+  if (Dead()) return;
+  current_room_ = &room;
+  if (!room.Visited()) {
+    room.MarkVisited();
+    ++rooms_visited_;
+  }
+}
+
+bool Character::Attacked(const std::string&, Character&) {
+  if (!Dead()) {
+    Die();
+    Say("Lamento informarle que usted está muerto."_cp437);
+  }
+  return true;
+}
+
+}  // namespace world

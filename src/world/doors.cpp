@@ -1,0 +1,70 @@
+#include "world/doors.h"
+
+#include "platform/cp437.h"
+#include "world/character.h"
+
+namespace world {
+
+using platform::literals::operator""_cp437;
+
+Door::Door(std::string name, std::string description, std::string password,
+           std::string crossing_message, Room* destination, Kind kind)
+    : Thing(std::move(name), std::move(description), 41, kind),
+      destination_(destination),
+      is_open_(password == kOpenMarker),
+      password_(is_open_ ? std::string() : Clip(std::move(password))),
+      crossing_message_(Clip(std::move(crossing_message))) {}
+
+bool Door::TryOpen(const std::string& words) {
+  is_open_ = password_.empty() || SameText(words, password_);
+  return is_open_;
+}
+
+void Door::Pass(Character&) const { Say(crossing_message_); }
+
+bool GuardedDoor::CarriesGuardThing(const Character& player) const {
+  return player.Belongings().Find(guard_thing_) != nullptr;
+}
+
+void ProtectedDoor::Pass(Character& player) const {
+  if (CarriesGuardThing(player)) {
+    Door::Pass(player);
+    return;
+  }
+  Say("No debió cruzar desprotegido."_cp437);
+  player.Attacked("");
+}
+
+void BarredDoor::Pass(Character& player) const {
+  if (!CarriesGuardThing(player)) {
+    Door::Pass(player);
+    return;
+  }
+  Say("Usted llevaba un objeto que le impidió cruzar."_cp437);
+  player.Attacked("");
+}
+
+bool RiddleDoor::TryOpen(const std::string& words) {
+  if (SameText(words, answer_)) {
+    Say("Usted ha descifrado el acertijo correctamente.");
+    return Door::TryOpen("");
+  }
+  Say(words.empty() ? "Debe resolver este acertijo:" : "Esa no es la respuesta.");
+  Say(question_);
+  return false;
+}
+
+bool IsDoorKind(const Thing& thing) {
+  switch (thing.ExactKind()) {
+    case Kind::Door:
+    case Kind::Passage:
+    case Kind::ProtectedDoor:
+    case Kind::BarredDoor:
+    case Kind::RiddleDoor:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace world

@@ -1,0 +1,108 @@
+// The player's actions on beings and ways: giving, asking, killing,
+// opening, crossing, breaking.
+#include "console/sound_effects.h"
+#include "world/action_texts.h"
+#include "world/character.h"
+#include "world/doors.h"
+
+namespace world {
+
+using namespace action_texts;
+
+void Character::Give(const std::string& gift, const std::string& recipient) {
+  if (belongings_.IsEmpty()) {
+    Say(NothingCarried());
+    return;
+  }
+  Thing* found = current_room_->Find(recipient);
+  if (found == nullptr) {
+    Say(recipient.empty() ? "¿Y para quién es? ¿O es un obsequio suyo para sí mismo?"_cp437
+                          : NotHere(recipient));
+    return;
+  }
+  if (found->ExactKind() != Kind::Trader) {
+    Say("Su regalo no es aceptado.");
+    return;
+  }
+  std::unique_ptr<Thing> given = belongings_.TakeOut(gift);
+  if (given == nullptr) {
+    Say(NotCarried(gift));
+    return;
+  }
+  // Wanted or not, a gift is gone from the world.
+  static_cast<Being&>(*found).Receive(*given);
+}
+
+void Character::Ask(const std::string& name) {
+  if (Dead()) return;
+  const Thing* found = current_room_->Find(name);
+  if (found == nullptr) {
+    Say(name.empty() ? Incomplete() : NotHere(name));
+  } else if (IsLivingBeing(*found)) {
+    static_cast<const Being&>(*found).Talk();
+  } else {
+    Say("¿Hablando solo?"_cp437);
+  }
+}
+
+void Character::Kill(const std::string& victim, const std::string& weapon) {
+  if (Dead()) return;
+  Thing* found = current_room_->Find(victim);
+  if (found == nullptr) {
+    Say(victim.empty() ? Incomplete() : NotHere(victim));
+    return;
+  }
+  if (!IsLivingBeing(*found)) {
+    Say("No puede matar a algo que nunca tuvo vida.");
+    return;
+  }
+  if (!weapon.empty() && belongings_.Find(weapon) == nullptr) {
+    Say(NotCarried(weapon));
+    return;
+  }
+  // The weapon is named as the player typed it; empty means bare-handed.
+  if (static_cast<Being&>(*found).Attacked(weapon, *this)) current_room_->RemoveAndDestroy(found);
+}
+
+void Character::Open(const std::string& door, const std::string& words) {
+  if (Dead()) return;
+  if (!words.empty()) {
+    Say("Usted se arrodilla, levanta los brazos y dice:");
+    Say(Clip(words + "!!!"));
+  }
+  current_room_->OpenDoor(door, words);
+}
+
+void Character::Cross(const std::string& name) {
+  if (Dead()) return;
+  const Thing* found = current_room_->Find(name);
+  if (found == nullptr) {
+    Say(name.empty() ? Incomplete() : NotInPlace(name));
+    return;
+  }
+  if (!IsDoorKind(*found)) {
+    Say("Imposible de abrir.");
+    return;
+  }
+  const auto& door = static_cast<const Door&>(*found);
+  Room* destination = door.OpenDestination();
+  if (destination == nullptr) {
+    Say("OUCH! Usted se ha golpeado las narices.");
+    console::ThudSound();
+    Say("Trate de abrir antes.");
+    return;
+  }
+  // The player is in the new room before a guarded door strikes.
+  EnterRoom(*destination);
+  door.Pass(*this);
+}
+
+void Character::Break(const std::string& thing, const std::string& tool) {
+  if (!tool.empty() && belongings_.Find(tool) == nullptr) {
+    Say(NotCarried(tool));
+    return;
+  }
+  current_room_->BreakThing(thing, tool);
+}
+
+}  // namespace world

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "world/room.h"
+
+namespace world {
+
+// The most the player may carry, in bags.
+inline constexpr int kCarryLimit = 40;
+
+// What the player carries, in the order it was taken. Its listing shows
+// each thing's weight and how much more the player can carry.
+class Inventory : public Room {
+ public:
+  Inventory() : Room("", "", 0, Kind::Inventory) {}
+
+  bool IsEmpty() const { return Count() == 0; }
+  int TotalWeight() const;
+  // Every carried thing with its weight, then the capacity line.
+  void ListContents() const override;
+};
+
+}  // namespace world
