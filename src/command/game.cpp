@@ -1,5 +1,8 @@
 #include "command/game.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "command/vocabulary.h"
 #include "console/screen_window.h"
 #include "platform/cp437.h"
@@ -9,32 +12,176 @@ namespace command {
 
 using platform::literals::operator""_cp437;
 
-Game::Game(world::Character* player) : Game(player, world::Kind::Game) {}
+namespace {
 
-Game::Game(world::Character* player, world::Kind kind)
-    : Thing("", "", 0, kind), player_(player), log_(std::make_unique<console::CommandLog>()) {}
+// The command codes: each word's position in the command words.
+enum CommandCode : uint8_t {
+  kAtravesar = 1, kIr, kTomar, kCoger, kSoltar, kDejar, kAbrir, kMatar, kAsesinar, kObservar,
+  kMirar, kLeer, kVer, kRomper, kForzar, kPreguntar, kInterrogar, kInventario, kRegalar, kDar,
+  kCon, kA, kAbandonar, kTerminar, kRespondiendo, kDiciendo, kEjecutar, kSalvar, kDestrozar,
+  kCruzar, kPorciento, kTodo, kPesar,
+};
+
+// The text of the tokenizer's line from its scan position on.
+std::string Remainder(const WordTable& tokenizer) {
+  return tokenizer.AtEnd() ? std::string() : tokenizer.Line().substr(tokenizer.Position() - 1);
+}
+
+}  // namespace
+
+Game::Game(world::Character* player, WordTable* tokenizer, world::Kind kind)
+    : Thing("", "", 0, kind),
+      player_(player),
+      tokenizer_(tokenizer),
+      log_(std::make_unique<console::CommandLog>()) {}
 
 void Game::ReadCommand() {
   Say("");
   Say("¿Qué desea hacer?"_cp437);
-  last_line_ = console::Window->ReadLine();
-  line_ = world::UpperCase(last_line_);
+  TakeTypedLine(console::Window->ReadLine());
+}
+
+void Game::TakeTypedLine(const std::string& typed) {
+  line_ = world::Clip(typed);
+  if (!line_.empty()) last_line_ = line_;
+  line_ = world::UpperCase(line_);
 }
 
 void Game::PrepareCommand() { PrepareLine(line_); }
 
 void Game::Execute() {
+  log_this_command_ = true;
   console::Window->SetStatus(console::StatusWorking);
-  if (line_.empty()) return;
-  std::string verb = line_.substr(0, line_.find(' '));
-  if (verb == "TERMINAR" || verb == "ABANDONAR") {
-    player_->Attacked("");
-    return;
+  tokenizer_->SetLine(line_);
+  tokenizer_->NextWord();
+  const std::string verb = tokenizer_->CurrentWord();
+  // From here on the tokenizer scans the arguments only.
+  tokenizer_->SetLine(Remainder(*tokenizer_));
+  const std::string& rest = tokenizer_->Line();
+
+  switch (tokenizer_->Lookup(verb)) {
+    case kAtravesar:
+    case kIr:
+    case kCruzar:
+      player_->Cross(rest);
+      break;
+    case kTomar:
+    case kCoger:
+      if (tokenizer_->Lookup(rest) == kTodo) {
+        Say("Mejor tome las cosas una a una.");
+      } else {
+        player_->Take(rest);
+      }
+      break;
+    case kSoltar:
+    case kDejar:
+      if (tokenizer_->Lookup(rest) == kTodo) {
+        player_->DropAll();
+      } else {
+        player_->Drop(rest);
+      }
+      break;
+    case kAbrir: {
+      auto [door, words] = SplitAtConnector({kCon, kRespondiendo, kDiciendo});
+      player_->Open(door, words);
+      break;
+    }
+    case kMatar:
+    case kAsesinar: {
+      auto [victim, weapon] = SplitAtConnector({kCon});
+      player_->Kill(victim, weapon);
+      break;
+    }
+    case kObservar:
+    case kMirar:
+      if (tokenizer_->AtEnd()) {
+        player_->LookAround();
+      } else {
+        player_->Examine(rest);
+      }
+      log_this_command_ = false;
+      break;
+    case kLeer:
+    case kVer:
+      player_->Examine(rest);
+      log_this_command_ = false;
+      break;
+    case kRomper:
+    case kForzar:
+    case kDestrozar: {
+      auto [thing, tool] = SplitAtConnector({kCon});
+      player_->Break(thing, tool);
+      break;
+    }
+    case kPreguntar:
+    case kInterrogar:
+      player_->Ask(rest);
+      log_this_command_ = false;
+      break;
+    case kInventario:
+      player_->ShowBelongings();
+      log_this_command_ = false;
+      break;
+    case kRegalar:
+    case kDar: {
+      auto [gift, recipient] = SplitAtConnector({kA});
+      player_->Give(gift, recipient);
+      break;
+    }
+    case kAbandonar:
+    case kTerminar:
+      player_->Attacked("");
+      log_this_command_ = false;
+      break;
+    case kEjecutar:
+      ReplayTrace(AskTraceName());
+      // The replayed lines set the flag again; this command is not logged.
+      log_this_command_ = false;
+      break;
+    case kSalvar:
+      SaveTrace(AskTraceName());
+      log_this_command_ = false;
+      break;
+    case kPorciento:
+      ReportProgress();
+      break;
+    case kPesar:
+      player_->Weigh(rest);
+      break;
+    default:  // not a command word, or a connecting word
+      if (!verb.empty()) Say("No le comprendo.");
+      log_this_command_ = false;
+      break;
   }
-  Say("No le comprendo.");
+
+  if (log_this_command_ && !last_line_.empty()) log_->Append(last_line_);
+}
+
+std::pair<std::string, std::string> Game::SplitAtConnector(std::initializer_list<uint8_t> stop_codes) {
+  std::string before;
+  do {
+    tokenizer_->NextWord();
+    const uint8_t code = tokenizer_->Lookup(tokenizer_->CurrentWord());
+    if (std::find(stop_codes.begin(), stop_codes.end(), code) != stop_codes.end()) break;
+    before += ' ' + tokenizer_->CurrentWord();
+  } while (!tokenizer_->AtEnd());
+  if (!before.empty()) before.erase(0, 1);
+  return {before, Remainder(*tokenizer_)};
+}
+
+std::string Game::AskTraceName() {
+  Say("¿Nombre del fichero rastro?"_cp437);
+  return console::Window->ReadLine();
 }
 
 void Game::EnterFirstRoom() { player_->EnterRoom(static_cast<world::Room&>(*At(0))); }
+
+void Game::ReportProgress() {
+  // Every room but one can be reached; the first room counts as seen.
+  const double reachable = std::max(1, Count() - 1);
+  const long percent = std::lround(player_->RoomsVisited() / reachable * 100.0);
+  Say("Usted ha avanzado un " + std::to_string(percent) + "%");
+}
 
 void Game::ReplayTrace(const std::string&) {}
 

@@ -1,24 +1,41 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "command/word_table.h"
 #include "console/command_log.h"
 #include "world/character.h"
 
 namespace command {
 
-// The controller of a game in progress: its entries are the 55 rooms; it
-// reads, prepares and carries out one command per turn and keeps the log.
+// The controller of a game in progress: its entries are the rooms, room 1
+// first. Each turn it reads a command line, puts it into canonical form and
+// carries it out as one action of the player, and it keeps the log of the
+// commands that can change the world.
 class Game : public world::Thing {
  public:
-  explicit Game(world::Character* player);
+  // The tokenizer splits the command lines; its words are the command words.
+  Game(world::Character* player, WordTable* tokenizer)
+      : Game(player, tokenizer, world::Kind::Game) {}
 
+  // Prompts and reads one line from the game window.
   void ReadCommand();
+  // The line the player typed becomes the command, upper-cased; a line that
+  // is not empty is also the one the log will keep.
+  void TakeTypedLine(const std::string& typed);
   void PrepareCommand();
   void Execute();
+
   void EnterFirstRoom();
   bool Finished() const { return player_->Dead(); }
+  // Runs the world's scripted events and tells whether the game is won. A
+  // game without a world of its own is never won.
+  virtual bool Won() { return false; }
+  // Says how much of the world the player has seen.
+  void ReportProgress();
 
   // Trace files: replaying one and saving the log.
   void ReplayTrace(const std::string& file_name);
@@ -29,13 +46,21 @@ class Game : public world::Thing {
   const std::string& LastLine() const { return last_line_; }
 
  protected:
-  Game(world::Character* player, world::Kind kind);
+  Game(world::Character* player, WordTable* tokenizer, world::Kind kind);
 
  private:
+  // Cuts the arguments at the first of the connecting words: the words
+  // before it, joined by blanks, and the text after it as it stands.
+  std::pair<std::string, std::string> SplitAtConnector(std::initializer_list<uint8_t> stop_codes);
+  // Asks for the name of a trace file and reads it.
+  std::string AskTraceName();
+
   world::Character* player_;
-  std::unique_ptr<console::CommandLog> log_;
-  std::string last_line_;
+  WordTable* tokenizer_;
   std::string line_;
+  std::unique_ptr<console::CommandLog> log_;
+  bool log_this_command_ = false;
+  std::string last_line_;
 };
 
 }  // namespace command

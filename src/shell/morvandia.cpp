@@ -118,7 +118,7 @@ int RunMorvandia(const GameParameters& parameters,
                                                   platform::Cp437FromUtf8(entry.description)));
   }
   world::Character player("Indy", "Sad");
-  auto game = std::make_unique<content::WorldGame>(&player);
+  auto game = std::make_unique<content::WorldGame>(&player, command::VerbTable);
 
   std::unique_ptr<console::ScreenWindow> window = console::MakeWindow(kGameWindow);
   console::Window = window.get();

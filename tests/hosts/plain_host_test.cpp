@@ -18,7 +18,7 @@ using testing_support::RunProgram;
 
 TEST(PlainHostTest, APipedSessionGivesTheTranscriptLineForLine) {
   // The first line feed is Enter at the menu, which chooses "Comenzar".
-  Result result = RunProgram({"--plain"}, "\nmirar\nñandú\x1b[A\nTERMINAR\r\nn");
+  Result result = RunProgram({"--plain"}, "\nhola\nñandú\x1b[A\nTERMINAR\r\nn");
   EXPECT_EQ(result.exit_code, 0);
   // The title and the menu come first; the game window's lines after them.
   const std::string opening = "  Terminar\nInicializando la morvandia...\n\n";
@@ -34,7 +34,7 @@ TEST(PlainHostTest, APipedSessionGivesTheTranscriptLineForLine) {
             greeting_line + "\n"
             "\n"
             "¿Qué desea hacer?\n"
-            "► mirar\n"
+            "► hola\n"
             "No le comprendo.\n"
             "\n"
             "¿Qué desea hacer?\n"
@@ -43,6 +43,7 @@ TEST(PlainHostTest, APipedSessionGivesTheTranscriptLineForLine) {
             "\n"
             "¿Qué desea hacer?\n"
             "► TERMINAR\n"
+            "Lamento informarle que usted está muerto.\n"
             "Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado.\n"
             "\n"
             "¿Desea salvar su rastro (S/N)?\n");

@@ -58,7 +58,7 @@ struct ProgramRun {
 class ProgramTest : public ::testing::Test, public ProgramRun {};
 
 TEST_F(ProgramTest, AGameFromTheGreetingToTheBurialAndTheSaveQuestion) {
-  host.TypeKeys(kStart + "mirar\rTERMINAR\rn");
+  host.TypeKeys(kStart + "hola\rTERMINAR\rn");
   EXPECT_EQ(Start(), 0);
   const std::vector<std::string> expected = {
       "Inicializando la morvandia...",
@@ -66,11 +66,12 @@ TEST_F(ProgramTest, AGameFromTheGreetingToTheBurialAndTheSaveQuestion) {
       "Buenos días.",
       "",
       "¿Qué desea hacer?",
-      "► mirar",
+      "► hola",
       "No le comprendo.",
       "",
       "¿Qué desea hacer?",
       "► TERMINAR",
+      "Lamento informarle que usted está muerto.",
       "Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado.",
       "",
       "¿Desea salvar su rastro (S/N)?",

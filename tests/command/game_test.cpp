@@ -1,0 +1,185 @@
+#include "command/game.h"
+
+#include "command/vocabulary.h"
+#include "game_window_machine.h"
+#include "small_world.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const kKneel = "Usted se arrodilla, levanta los brazos y dice:";
+const char* const kDeath = "Lamento informarle que usted está muerto.";
+const char* const kIncomplete = "Complete la oración. No sea ambiguo.";
+
+// A game over the small world, the player in room 1, commands typed at the
+// game window's prompt.
+class GameTest : public testing_support::GameWindowMachine {
+ protected:
+  struct Session {
+    Session() {
+      for (auto& room : testing_support::MakeSmallWorld()) game.Append(std::move(room));
+      game.EnterFirstRoom();
+    }
+    world::Character player{"Indy", "Sad"};
+    command::Game game{&player, command::VerbTable};
+  };
+
+  GameTest() {
+    command::InitWordTables();
+    NewGame();
+  }
+
+  void NewGame() {
+    session = std::make_unique<Session>();
+    window.SetHistory(game().Log());
+  }
+
+  // One turn: the prompt, the typed line (and any line typed after it, for
+  // a question the command asks), the answer. Returns the answer's lines.
+  Lines Type(const std::string& line, const std::string& typed_after = "") {
+    host.TypeKeys(platform::Cp437FromUtf8(line) + "\r");
+    if (!typed_after.empty()) host.TypeKeys(typed_after + "\r");
+    Said();
+    game().ReadCommand();
+    Lines prompt = Said();
+    EXPECT_EQ(prompt, (Lines{"", "¿Qué desea hacer?"}));
+    game().PrepareCommand();
+    game().Execute();
+    return Said();
+  }
+
+  Lines LogEntries() const {
+    Lines entries;
+    for (int i = 0; i < game().Log()->Count(); ++i) entries.push_back(platform::Utf8FromCp437(game().Log()->At(i)));
+    return entries;
+  }
+
+  command::Game& game() const { return session->game; }
+  world::Character& player() const { return session->player; }
+  world::Room& RoomNo(int number) const { return static_cast<world::Room&>(*game().At(number - 1)); }
+
+  std::unique_ptr<Session> session;
+};
+
+TEST_F(GameTest, EveryCommandWordReachesItsActionAndOnlyWorldChangesAreLogged) {
+  struct Case {
+    const char* line;
+    Lines answer;
+    bool logged;
+    const char* typed_after = "";
+  };
+  const Lines futile = {"Todos sus esfuerzos son en vano. Probablemente no esté usando el objeto ",
+                        "indicado."};
+  const Case cases[] = {
+      {"ir pasadizo", {"Baja por el pasadizo."}, true},
+      {"atravesar puerta", {"OUCH! Usted se ha golpeado las narices.", "Trate de abrir antes."}, true},
+      {"cruzar por el pasadizo", {"Baja por el pasadizo."}, true},
+      {"tomar espejo", {"Ok."}, true},
+      {"tomar", {kIncomplete}, true},
+      {"coger todo", {"Mejor tome las cosas una a una."}, true},
+      {"tomar todo eso", {"No existe \"TODO ESO\" en este lugar."}, true},
+      {"soltar espejo", {"\"ESPEJO\" no está dentro de sus pertenencias."}, true},
+      {"dejar todo", {"Usted no lleva nada consigo."}, true},
+      {"abrir la verja diciendo abrete", {kKneel, "ABRETE!!!", "Ok."}, true},
+      {"abrir verja con llave",
+       {kKneel, "LLAVE!!!", "Usted trata de abrir, pero no puede lograrlo.", "\"LLAVE\" no es la contraseña."},
+       true},
+      {"abrir verja respondiendo 'hola mundo'",
+       {kKneel, "'HOLA MUNDO'!!!", "Usted trata de abrir, pero no puede lograrlo.",
+        "\"'HOLA MUNDO'\" no es la contraseña."},
+       true},
+      {"abrir puerta azul diciendo hola",
+       {kKneel, "HOLA!!!", "No puede hacer eso. No existe \"PUERTA AZUL\" en este lugar."}, true},
+      {"matar dragon", futile, true},
+      {"asesinar con espada", {kIncomplete}, true},
+      {"matar al dragón con la espada", {"\"ESPADA\" no está dentro de sus pertenencias."}, true},
+      {"observar espejo", {"Es Espejo."}, false},
+      {"mirar espejo", {"Es Espejo."}, false},
+      {"leer", {"¿Ver qué?"}, false},
+      {"ver espejo", {"Es Espejo."}, false},
+      {"romper cofre", {"Usted trata, pero no lo consigue."}, true},
+      {"forzar cofre con martillo", {"\"MARTILLO\" no está dentro de sus pertenencias."}, true},
+      {"destrozar jarrón", {"CRASSSHHH!!!", "¡Usted ha descubierto algo!"}, true},
+      {"preguntar al mercader", {"Tráigame una rosa."}, false},
+      {"interrogar dragon", {"No desea hablar con usted."}, false},
+      {"inventario de cosas", {"Usted no lleva nada consigo."}, false},
+      {"regalar rosa a mercader", {"Usted no lleva nada consigo."}, true},
+      {"dar", {"Usted no lleva nada consigo."}, true},
+      {"porciento", {"Usted ha avanzado un 33%"}, true},
+      {"pesar espejo", {"Usted no trae la balanza."}, true},
+      {"terminar", {kDeath}, false},
+      {"abandonar el juego", {kDeath}, false},
+      {"salvar", {"¿Nombre del fichero rastro?", "No hay nada que salvar."}, false, "PARTIDA.TXT"},
+      {"ejecutar", {"¿Nombre del fichero rastro?"}, false, "PARTIDA.TXT"},
+      {"xyzzy", {"No le comprendo."}, false},
+      {"toma espejo", {"No le comprendo."}, false},
+      {"con espada", {"No le comprendo."}, false},
+      {"a mercader", {"No le comprendo."}, false},
+      {"todo", {"No le comprendo."}, false},
+      {"diciendo hola", {"No le comprendo."}, false},
+      {"respondiendo", {"No le comprendo."}, false},
+      {"", {}, false},
+      {"   ", {}, false},
+      {"la el", {}, false},
+      {"{nada que decir}", {}, false},
+  };
+  for (const Case& c : cases) {
+    NewGame();
+    EXPECT_EQ(Type(c.line, c.typed_after), c.answer) << c.line;
+    EXPECT_EQ(LogEntries(), c.logged ? Lines{c.line} : Lines{}) << c.line;
+  }
+}
+
+TEST_F(GameTest, TheLogKeepsLinesAsTypedAndOnlyThoseThatChangeTheWorld) {
+  Type("Tomar el Espejo");
+  Type("mirar");
+  Type("");  // an empty line is not logged again as the last one typed
+  Type("Abrir la Puerta diciendo ábrete");
+  EXPECT_EQ(LogEntries(), (Lines{"Tomar el Espejo", "Abrir la Puerta diciendo ábrete"}));
+  EXPECT_EQ(platform::Utf8FromCp437(game().LastLine()), "Abrir la Puerta diciendo ábrete");
+}
+
+TEST_F(GameTest, LookingAroundDescribesTheRoomTheCommandsLedTo) {
+  Type("abrir puerta");
+  Type("ir puerta");
+  Type("ir arco");
+  EXPECT_EQ(Type("mirar"), Lines{});  // the player is dead: nothing is said
+  EXPECT_TRUE(game().Finished());
+  EXPECT_EQ(player().CurrentRoom(), &RoomNo(4));
+
+  NewGame();
+  Type("romper el jarrón");
+  Type("ir grieta");
+  EXPECT_EQ(Type("mirar"), (Lines{"Usted se encuentra en el sótano.", "Un sótano húmedo.", "Usted ve:", "Escalera"}));
+  EXPECT_FALSE(game().Finished());
+}
+
+TEST_F(GameTest, ProgressCountsTheRoomsSeenOutOfAllButOne) {
+  EXPECT_EQ(Type("porciento"), Lines{"Usted ha avanzado un 33%"});
+  Type("ir pasadizo");
+  EXPECT_EQ(Type("porciento"), Lines{"Usted ha avanzado un 67%"});
+  Type("ir pasadizo");
+  EXPECT_EQ(Type("porciento"), Lines{"Usted ha avanzado un 67%"});
+}
+
+TEST_F(GameTest, ATradeAndAKillThroughTheCommandLine) {
+  Type("tomar martillo");
+  Type("romper cofre con martillo");
+  Type("tomar rosa");
+  EXPECT_EQ(Type("dar rosa a mercader"), Lines{"Muchas gracias. Hace mucho que esperaba por esto."});
+  EXPECT_EQ(Type("preguntar mercader"), Lines{"Busque la torre."});
+  EXPECT_EQ(Type("dar martillo a la doncella del lago"), Lines{"\"DONCELLA DEL LAGO\" no está aquí."});
+  Type("tomar espada");
+  EXPECT_EQ(Type("matar dragón con espada"), Lines{"El dragón cae."});
+  EXPECT_EQ(RoomNo(1).Find("DRAGON"), nullptr);
+  EXPECT_EQ(LogEntries().size(), 7u);
+}
+
+TEST_F(GameTest, OnlyTheFirstConnectingWordSplitsTheArguments) {
+  EXPECT_EQ(Type("abrir verja diciendo con a diciendo"),
+            (Lines{kKneel, "CON A DICIENDO!!!", "Usted trata de abrir, pero no puede lograrlo.",
+                   "\"CON A DICIENDO\" no es la contraseña."}));
+}
+
+}  // namespace
