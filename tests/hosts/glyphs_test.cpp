@@ -41,4 +41,22 @@ TEST(GlyphsTest, AUtf8TerminalShowsTheUnicodeLettersAndCodeZeroAsABlank) {
   EXPECT_EQ(ascii[0x00], L' ');
 }
 
+TEST(GlyphsTest, AnotherFontShowsItsOwnCharactersAndInAsciiTheirStandIns) {
+  auto font = [](uint8_t code) -> char32_t {
+    if (code == 0x83) return U'▟';  // a shape code page 437 lacks
+    if (code == 0xB2) return U'▒';
+    return platform::Cp437ToUnicode(code);
+  };
+  std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  hosts::GlyphTable unicode = hosts::MakeGlyphTable(true, font);
+  hosts::GlyphTable ascii = hosts::MakeGlyphTable(false, font);
+  std::setlocale(LC_ALL, previous.c_str());
+
+  EXPECT_EQ(unicode[0x83], L'▟');
+  EXPECT_EQ(unicode[0xB2], L'▒');
+  EXPECT_EQ(ascii[0x83], L'#');
+  EXPECT_EQ(ascii[0xA4], L'n');
+}
+
 }  // namespace

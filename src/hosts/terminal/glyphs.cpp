@@ -1,9 +1,8 @@
 #include "hosts/terminal/glyphs.h"
 
 #include <cwchar>
+#include <optional>
 #include <string_view>
-
-#include "platform/cp437.h"
 
 namespace hosts {
 namespace {
@@ -24,6 +23,12 @@ constexpr std::string_view kHighStandIns =
 static_assert(kLowStandIns.size() == 0x20 && kHighStandIns.size() == 0x80);
 
 constexpr char kHouseStandIn = '^';  // 7Fh ⌂
+constexpr char kShapeStandIn = '#';
+
+char AsciiOf(char32_t letter) {
+  std::optional<uint8_t> code = platform::UnicodeToCp437(letter);
+  return code ? AsciiStandIn(*code) : kShapeStandIn;
+}
 
 }  // namespace
 
@@ -34,13 +39,14 @@ char AsciiStandIn(uint8_t code) {
   return kHighStandIns[code - 0x80];
 }
 
-GlyphTable MakeGlyphTable(bool unicode) {
+GlyphTable MakeGlyphTable(bool unicode, UnicodeOfCode unicode_of) {
   GlyphTable table{};
   for (int code = 0; code < 256; ++code) {
-    auto cp437 = static_cast<uint8_t>(code);
-    auto letter = static_cast<wchar_t>(platform::Cp437ToUnicode(cp437));
-    bool shows = unicode && code != 0 && (letter < 0x80 || ::wcwidth(letter) == 1);
-    table[code] = shows ? letter : static_cast<wchar_t>(AsciiStandIn(cp437));
+    char32_t letter = unicode_of(static_cast<uint8_t>(code));
+    if (letter == 0) letter = U' ';
+    auto wide = static_cast<wchar_t>(letter);
+    bool shows = unicode && (letter < 0x80 || ::wcwidth(wide) == 1);
+    table[code] = shows ? wide : static_cast<wchar_t>(AsciiOf(letter));
   }
   return table;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/cp437.h"
+
 namespace hosts {
 
 // A plain ASCII character that stands in for a code page 437 character on a
@@ -10,10 +12,13 @@ namespace hosts {
 // and '+' for lines and corners, '#' for blocks.
 char AsciiStandIn(uint8_t code);
 
-// What the terminal shows for each code page 437 code: its Unicode
-// character (code 0 as a blank), or its ASCII stand-in when the terminal is
-// not UTF-8 or would not draw that character one cell wide.
+// What the terminal shows for each code of a font: the Unicode character
+// that `unicode_of` names for the code's glyph (code 0 as a blank) or, when
+// the terminal is not UTF-8 or would not draw that character one cell wide,
+// the ASCII stand-in of the code page 437 character it is ('#' for a shape
+// code page 437 lacks, such as a stone of the program's own font).
 using GlyphTable = std::array<wchar_t, 256>;
-GlyphTable MakeGlyphTable(bool unicode);
+using UnicodeOfCode = char32_t (*)(uint8_t code);
+GlyphTable MakeGlyphTable(bool unicode, UnicodeOfCode unicode_of = platform::Cp437ToUnicode);
 
 }  // namespace hosts

@@ -87,7 +87,7 @@ std::string LeavingSequence() {
 
 bool SameScreen(const TextScreen& a, const TextScreen& b) {
   return a.cells == b.cells && a.cursor_column == b.cursor_column &&
-         a.cursor_row == b.cursor_row && a.cursor_shape == b.cursor_shape;
+         a.cursor_row == b.cursor_row && a.cursor_shape == b.cursor_shape && a.font == b.font;
 }
 
 int CursorVisibility(platform::CursorShape shape) {
@@ -132,6 +132,9 @@ struct TerminalHost::State {
   ~State();
 
   void Present(const TextScreen& screen);
+  const GlyphTable& GlyphsOf(platform::ScreenFont font) const {
+    return font == platform::ScreenFont::Program ? program_glyphs : standard_glyphs;
+  }
   KeyEvent ReadKey();
   void WaitMs(uint32_t delay_ms);
   // Takes the input and the signals that arrived within `timeout` (nullptr:
@@ -147,13 +150,14 @@ struct TerminalHost::State {
   // Draws the cells of `last` that the terminal does not show yet, and the
   // cursor.
   void Draw();
-  void DrawCell(int y, int x, platform::Cell cell);
+  void DrawCell(int y, int x, platform::Cell cell, const GlyphTable& glyphs);
   void DrawTooSmall();
 
   int input_fd;
   int output_fd;
   bool unicode;
-  GlyphTable glyphs;
+  GlyphTable standard_glyphs;
+  GlyphTable program_glyphs;
   TerminalSignals signals;  // before curses starts, so that curses leaves them alone
   std::FILE* input = nullptr;
   std::FILE* output = nullptr;
@@ -177,7 +181,10 @@ TerminalHost::State::State(const TerminalOptions& options)
     : input_fd(options.input_fd),
       output_fd(options.output_fd),
       unicode((std::setlocale(LC_ALL, ""), IsUtf8(nl_langinfo(CODESET)))),
-      glyphs(MakeGlyphTable(unicode)) {
+      standard_glyphs(MakeGlyphTable(unicode)),
+      program_glyphs(options.program_font_unicode
+                         ? MakeGlyphTable(unicode, options.program_font_unicode)
+                         : standard_glyphs) {
   termios shell_modes{};
   if (!isatty(input_fd) || !isatty(output_fd) || tcgetattr(input_fd, &shell_modes) != 0) {
     Fail("hace falta un terminal (o la opción --plain).");
@@ -217,7 +224,7 @@ TerminalHost::State::~State() {
   delscreen(curses);
   std::fclose(input);
   std::fclose(output);
-  WriteAll(output_fd, ScreenText(last, glyphs));
+  WriteAll(output_fd, ScreenText(last, GlyphsOf(last.font)));
 }
 
 void TerminalHost::State::Present(const TextScreen& screen) {
@@ -230,10 +237,15 @@ void TerminalHost::State::Present(const TextScreen& screen) {
 void TerminalHost::State::Draw() {
   int top = (LINES - kScreenRows) / 2;
   int left = (COLS - kScreenColumns) / 2;
+  const GlyphTable& glyphs = GlyphsOf(last.font);
+  // Another font changes every glyph.
+  if (shown && shown->font != last.font) shown.reset();
   for (int row = 0; row < kScreenRows; ++row) {
     for (int column = 0; column < kScreenColumns; ++column) {
       platform::Cell cell = last.At(column, row);
-      if (!shown || shown->At(column, row) != cell) DrawCell(top + row, left + column, cell);
+      if (!shown || shown->At(column, row) != cell) {
+        DrawCell(top + row, left + column, cell, glyphs);
+      }
     }
   }
   shown = last;
@@ -244,7 +256,8 @@ void TerminalHost::State::Draw() {
   refresh();
 }
 
-void TerminalHost::State::DrawCell(int y, int x, platform::Cell cell) {
+void TerminalHost::State::DrawCell(int y, int x, platform::Cell cell,
+                                   const GlyphTable& glyphs) {
   CellStyle style = StyleOf(cell.attr, depth);
   wchar_t text[2] = {style.hidden ? L' ' : glyphs[cell.ch], L'\0'};
   attr_t attrs = (style.bold ? A_BOLD : A_NORMAL) | (style.reverse ? A_REVERSE : A_NORMAL);
@@ -263,7 +276,7 @@ void TerminalHost::State::DrawTooSmall() {
     int left = std::max(0, (COLS - static_cast<int>(lines[i].size())) / 2);
     for (size_t j = 0; j < lines[i].size(); ++j) {
       DrawCell(top + static_cast<int>(i), left + static_cast<int>(j),
-               {static_cast<uint8_t>(lines[i][j]), 0x07});
+               {static_cast<uint8_t>(lines[i][j]), 0x07}, standard_glyphs);
     }
   }
   curs_set(0);

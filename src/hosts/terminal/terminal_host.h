@@ -13,6 +13,10 @@ struct TerminalOptions {
   // The terminal: the program's own, or a pseudo-terminal of a benchmark.
   int input_fd = STDIN_FILENO;
   int output_fd = STDOUT_FILENO;
+  // The Unicode characters that stand for the glyphs of the program's own
+  // font, shown while the screen uses that font; without them it shows as
+  // the standard one.
+  char32_t (*program_font_unicode)(uint8_t code) = nullptr;
 };
 
 // The 80x25 screen in a real terminal through ncursesw, centred in a larger
