@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "console/console_font.h"
 #include "console/screen_transcript.h"
 #include "console/transcript.h"
 #include "hosts/plain/plain_host.h"
@@ -23,6 +24,7 @@ std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
   if (options.host == shell::HostChoice::Plain) return std::make_unique<hosts::PlainHost>(stdin);
   hosts::TerminalOptions terminal;
   terminal.mute = options.mute || std::getenv("SSH_CONNECTION") != nullptr;
+  terminal.program_font_unicode = console::ConsoleFontUnicode;
   return std::make_unique<hosts::TerminalHost>(terminal);
 }
 
