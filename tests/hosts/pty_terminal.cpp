@@ -69,7 +69,11 @@ PtyTerminal::~PtyTerminal() {
   vterm_free(vterm_);
 }
 
-void PtyTerminal::Start(const std::string& program, const std::vector<std::string>& environment) {
+void PtyTerminal::Start(const std::vector<std::string>& command,
+                        const std::vector<std::string>& environment) {
+  std::vector<char*> arguments;
+  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
   child_ = fork();
   if (child_ == 0) {
     setsid();
@@ -80,7 +84,7 @@ void PtyTerminal::Start(const std::string& program, const std::vector<std::strin
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
     for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(arguments[0], arguments.data());
     _exit(127);
   }
   // The program holds the only copy now, so its end closes the terminal.

@@ -22,10 +22,12 @@ class PtyTerminal {
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
 
-  // Runs `program` with the terminal as its controlling terminal, with
-  // TERM=xterm-256color and LANG=C.UTF-8 (LC_ALL, LC_CTYPE and NO_COLOR
-  // unset), then the "NAME=value" entries of `environment`.
-  void Start(const std::string& program, const std::vector<std::string>& environment = {});
+  // Runs `command` (the program and its arguments) with the terminal as its
+  // controlling terminal, with TERM=xterm-256color and LANG=C.UTF-8
+  // (LC_ALL, LC_CTYPE and NO_COLOR unset), then the "NAME=value" entries of
+  // `environment`.
+  void Start(const std::vector<std::string>& command,
+             const std::vector<std::string>& environment = {});
   // The program's end of the terminal.
   int ProgramSide() const { return program_side_; }
 

@@ -4,8 +4,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pty_terminal.h"
 
@@ -13,12 +15,18 @@ namespace {
 
 constexpr const char* kBreakMessage =
     "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante.";
+// B2h, the status bars' meander in the program's own font.
+constexpr const char* kBar = "▒";
 constexpr int kDarkGrey = 8;
 constexpr int kCyan = 6;
 
-std::string Program() {
-  const char* path = std::getenv("MORVANDIA_BINARY");
-  return path ? path : "morvandia";
+// The program with an empty trace to replay, which takes it straight to
+// the game without the title and the menu.
+std::vector<std::string> GameCommand() {
+  const char* program = std::getenv("MORVANDIA_BINARY");
+  std::string trace = testing::TempDir() + "terminal_program_test_empty.trk";
+  std::ofstream{trace};
+  return {program ? program : "morvandia", trace};
 }
 
 // The row that holds `utf8`, or -1.
@@ -59,7 +67,7 @@ TEST_P(TerminalProgramTest, ShowsTheGameCentredTakesSpanishLettersAndEndsOnCtrlC
   const int left = (size.columns - 80) / 2;
   const int top = (size.rows - 25) / 2;
   PtyTerminal terminal(size.columns, size.rows);
-  terminal.Start(Program());
+  terminal.Start(GameCommand());
 
   ASSERT_TRUE(terminal.WaitForText("Inicializando la morvandia...")) << terminal.Text();
   ASSERT_TRUE(WaitForPrompt(terminal, left, "►")) << terminal.Text();
@@ -69,7 +77,7 @@ TEST_P(TerminalProgramTest, ShowsTheGameCentredTakesSpanishLettersAndEndsOnCtrlC
   for (int row : {top, top + 24}) {
     for (int column : {left, left + 1, left + 40, left + 79}) {
       PtyTerminal::Look bar = terminal.At(column, row);
-      EXPECT_EQ(bar.text, "▓") << column << "," << row;
+      EXPECT_EQ(bar.text, kBar) << column << "," << row;
       EXPECT_EQ(bar.foreground, kDarkGrey) << column << "," << row;
       EXPECT_EQ(bar.background, kCyan) << column << "," << row;
     }
@@ -114,7 +122,7 @@ TEST(TerminalProgramEndTest, EveryBreakRestoresTheTerminalAndLeavesTheMessageRea
   for (const WayOut& way : ways) {
     SCOPED_TRACE(way.name);
     PtyTerminal terminal(80, 25);
-    terminal.Start(Program());
+    terminal.Start(GameCommand());
     ASSERT_TRUE(WaitForPrompt(terminal, 0, "►")) << terminal.Text();
     way.take(terminal);
     EXPECT_EQ(terminal.WaitForExit(), 1);
@@ -126,7 +134,7 @@ TEST(TerminalProgramEndTest, EveryBreakRestoresTheTerminalAndLeavesTheMessageRea
 
 TEST(TerminalProgramEndTest, TerminarTellsOfTheBurialAsksToSaveAndEndsCleanly) {
   PtyTerminal terminal(80, 25);
-  terminal.Start(Program());
+  terminal.Start(GameCommand());
   ASSERT_TRUE(WaitForPrompt(terminal, 0, "►")) << terminal.Text();
   terminal.Type("TERMINAR\r");
   ASSERT_TRUE(terminal.WaitForText("¿Desea salvar su rastro (S/N)?")) << terminal.Text();
@@ -142,27 +150,27 @@ TEST(TerminalProgramEndTest, TerminarTellsOfTheBurialAsksToSaveAndEndsCleanly) {
 
 TEST(TerminalProgramLookTest, ASmallTerminalAsksToBeEnlargedUntilItIs) {
   PtyTerminal terminal(60, 20);
-  terminal.Start(Program());
+  terminal.Start(GameCommand());
   ASSERT_TRUE(terminal.WaitForText("La ventana es demasiado pequeña: hacen falta 80x25"))
       << terminal.Text();
   EXPECT_NE(terminal.Text().find("caracteres. Agrándela, por favor."), std::string::npos);
 
   terminal.Resize(80, 25);
   ASSERT_TRUE(WaitForPrompt(terminal, 0, "►")) << terminal.Text();
-  EXPECT_EQ(terminal.At(0, 0).text, "▓");
+  EXPECT_EQ(terminal.At(0, 0).text, kBar);
   EXPECT_EQ(terminal.Text().find("pequeña"), std::string::npos);
 
   terminal.Resize(79, 25);
   ASSERT_TRUE(terminal.WaitForText("pequeña")) << terminal.Text();
   terminal.Resize(100, 30);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.At(10, 2).text == "▓"; }))
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.At(10, 2).text == kBar; }))
       << terminal.Text();
-  EXPECT_EQ(terminal.At(10, 26).text, "▓");
+  EXPECT_EQ(terminal.At(10, 26).text, kBar);
 }
 
 TEST(TerminalProgramLookTest, WithoutColourOrUnicodeTheScreenIsMonochromeAndAscii) {
   PtyTerminal terminal(80, 25);
-  terminal.Start(Program(), {"NO_COLOR=1", "LANG=C"});
+  terminal.Start(GameCommand(), {"NO_COLOR=1", "LANG=C"});
   ASSERT_TRUE(WaitForPrompt(terminal, 0, ">")) << terminal.Text();
   PtyTerminal::Look bar = terminal.At(0, 0);
   EXPECT_EQ(bar.text, "#");
