@@ -153,7 +153,7 @@ TEST(TerminalProgramLookTest, ASmallTerminalAsksToBeEnlargedUntilItIs) {
   terminal.Start(GameCommand());
   ASSERT_TRUE(terminal.WaitForText("La ventana es demasiado pequeña: hacen falta 80x25"))
       << terminal.Text();
-  EXPECT_NE(terminal.Text().find("caracteres. Agrándela, por favor."), std::string::npos);
+  EXPECT_TRUE(terminal.WaitForText("caracteres. Agrándela, por favor.")) << terminal.Text();
 
   terminal.Resize(80, 25);
   ASSERT_TRUE(WaitForPrompt(terminal, 0, "►")) << terminal.Text();
@@ -163,9 +163,9 @@ TEST(TerminalProgramLookTest, ASmallTerminalAsksToBeEnlargedUntilItIs) {
   terminal.Resize(79, 25);
   ASSERT_TRUE(terminal.WaitForText("pequeña")) << terminal.Text();
   terminal.Resize(100, 30);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.At(10, 2).text == kBar; }))
-      << terminal.Text();
-  EXPECT_EQ(terminal.At(10, 26).text, kBar);
+  EXPECT_TRUE(terminal.WaitUntil([&] {
+    return terminal.At(10, 2).text == kBar && terminal.At(89, 26).text == kBar;
+  })) << terminal.Text();
 }
 
 TEST(TerminalProgramLookTest, WithoutColourOrUnicodeTheScreenIsMonochromeAndAscii) {
