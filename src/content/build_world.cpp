@@ -1,7 +1,81 @@
 #include "content/build_world.h"
 
-namespace content {
+#include <memory>
+#include <string>
 
-void BuildWorld(const RoomArray&) {}
+#include "content/world_tables.h"
+#include "platform/cp437.h"
+#include "world/being.h"
+#include "world/breakable.h"
+#include "world/doors.h"
+
+namespace content {
+namespace {
+
+std::string Text(std::string_view utf8) { return platform::Cp437FromUtf8(utf8); }
+
+// The password argument that makes a door stand as the row says.
+std::string PasswordOf(const DoorStart& start) {
+  return start.open ? world::kOpenMarker : Text(start.password);
+}
+
+// One object made with its class's constructor and the row's arguments; a
+// breakable is handed the object made just before it, if that was hidden.
+std::unique_ptr<world::Thing> Make(const WorldRow& row, world::Room* destination,
+                                   std::unique_ptr<world::Thing> hidden) {
+  std::string name = Text(row.name);
+  std::string description = Text(row.description);
+  switch (row.kind) {
+    case ObjectClass::Door:
+      return std::make_unique<world::Door>(name, description, PasswordOf(row.start),
+                                           Text(row.crossing_message), destination);
+    case ObjectClass::Passage:
+      return std::make_unique<world::Passage>(name, description, Text(row.crossing_message),
+                                              destination);
+    case ObjectClass::ProtectedDoor:
+      return std::make_unique<world::ProtectedDoor>(name, description, PasswordOf(row.start),
+                                                    Text(row.crossing_message),
+                                                    Text(row.guard_thing), destination);
+    case ObjectClass::BarredDoor:
+      return std::make_unique<world::BarredDoor>(name, description, PasswordOf(row.start),
+                                                 Text(row.crossing_message),
+                                                 Text(row.guard_thing), destination);
+    case ObjectClass::RiddleDoor:
+      return std::make_unique<world::RiddleDoor>(name, description, Text(row.question),
+                                                 Text(row.answer), Text(row.crossing_message),
+                                                 destination);
+    case ObjectClass::Thing:
+      return std::make_unique<world::Thing>(name, description, row.weight);
+    case ObjectClass::Trader:
+      return std::make_unique<world::Trader>(name, description, Text(row.wanted_thing),
+                                             Text(row.advice), Text(row.request));
+    case ObjectClass::Creature:
+      return std::make_unique<world::Creature>(name, description, Text(row.death_message),
+                                               Text(row.weapon));
+    case ObjectClass::Serpent:
+      return std::make_unique<world::Serpent>(name, description, Text(row.death_message),
+                                              Text(row.weapon));
+    case ObjectClass::Breakable:
+      return std::make_unique<world::Breakable>(name, description, Text(row.tool),
+                                                std::move(hidden));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BuildWorld(const RoomArray& rooms) {
+  std::unique_ptr<world::Thing> hidden;
+  for (const WorldRow& row : WorldRows()) {
+    world::Room* destination = rooms[static_cast<size_t>(row.destination)];
+    std::unique_ptr<world::Thing> object =
+        Make(row, destination, row.kind == ObjectClass::Breakable ? std::move(hidden) : nullptr);
+    if (row.place.Hidden()) {
+      hidden = std::move(object);
+    } else {
+      rooms[static_cast<size_t>(row.room)]->Append(std::move(object));
+    }
+  }
+}
 
 }  // namespace content

@@ -61,8 +61,10 @@ struct WorldRow {
   int destination = 0;
   DoorStart start = kClosed;
   std::string_view crossing_message = {};
-  std::string_view guard_thing = {};  // carried through a protected door; never through a barred one
-  std::string_view question = {};     // riddle doors
+  // Carried through a protected door; never through a barred one.
+  std::string_view guard_thing = {};
+  // Riddle doors.
+  std::string_view question = {};
   std::string_view answer = {};
   // Things.
   uint8_t weight = 0;

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "command/vocabulary.h"
+#include "content/build_world.h"
+#include "content/room_catalogue.h"
+#include "content/world_game.h"
+#include "game_window_machine.h"
+
+// The whole world as the program makes it, on a fresh machine with the game
+// window; the player in room 1. Lines are typed as the main loop carries
+// them out, and texts are UTF-8.
+class WorldSession : public testing_support::GameWindowMachine {
+ protected:
+  WorldSession() {
+    content::RoomArray numbers{};
+    for (int number = 1; number <= content::kRoomCount; ++number) {
+      const content::RoomEntry& entry = content::RoomCatalogue(number);
+      auto room = std::make_unique<world::Room>(platform::Cp437FromUtf8(entry.name),
+                                                platform::Cp437FromUtf8(entry.description));
+      numbers[static_cast<size_t>(number)] = room.get();
+      game.Append(std::move(room));
+    }
+    content::BuildWorld(numbers);
+    game.EnterFirstRoom();
+    Said();
+  }
+
+  world::Room& RoomNo(int number) const {
+    return static_cast<world::Room&>(*game.At(number - 1));
+  }
+
+  // The main loop's test before each command: the events run, then whether
+  // the game is won or the player dead.
+  bool Over() { return game.Won() || game.Finished(); }
+
+  // One command as typed; returns what the game answered.
+  std::vector<std::string> Type(const std::string& line) {
+    game.TakeTypedLine(platform::Cp437FromUtf8(line));
+    game.PrepareCommand();
+    game.Execute();
+    return Said();
+  }
+
+  // The lines one by one, each after the main loop's test, which must not
+  // end the game before them.
+  void Play(std::span<const char* const> lines) {
+    for (const char* line : lines) {
+      ASSERT_FALSE(Over()) << "before \"" << line << "\"";
+      Type(line);
+    }
+  }
+
+  // Puts the player in a room without a way there.
+  void StandIn(int room) { player.EnterRoom(RoomNo(room)); }
+  // Takes a thing out of its room into the belongings.
+  void Carry(int room, const std::string& name) {
+    std::unique_ptr<world::Thing> thing = RoomNo(room).TakeOut(platform::Cp437FromUtf8(name));
+    ASSERT_NE(thing, nullptr) << name;
+    player.Belongings().Append(std::move(thing));
+  }
+  // Moves a thing from one room to another.
+  void Move(const std::string& name, int from, int to) {
+    std::unique_ptr<world::Thing> thing = RoomNo(from).TakeOut(platform::Cp437FromUtf8(name));
+    ASSERT_NE(thing, nullptr) << name;
+    RoomNo(to).Append(std::move(thing));
+  }
+
+  // The names of a room's entries in order.
+  std::vector<std::string> Names(int room) const {
+    std::vector<std::string> names;
+    for (int i = 0; i < RoomNo(room).Count(); ++i) {
+      names.push_back(platform::Utf8FromCp437(RoomNo(room).At(i)->Name()));
+    }
+    return names;
+  }
+
+  // Fresh word tables for the game that is about to be made.
+  static command::WordTable* MadeVerbTable() {
+    command::InitWordTables();
+    return command::VerbTable;
+  }
+
+  world::Character player{"Indy", "Sad"};
+  content::WorldGame game{&player, MadeVerbTable()};
+};
