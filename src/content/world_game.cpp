@@ -1,7 +1,73 @@
 #include "content/world_game.h"
 
-namespace content {
+#include <array>
+#include <memory>
 
-bool WorldGame::Won() { return false; }
+#include "content/world_texts.h"
+#include "platform/cp437.h"
+
+namespace content {
+namespace {
+
+using platform::literals::operator""_cp437;
+
+constexpr int kGuestRoom = 1;
+constexpr int kKitchen = 7;
+constexpr int kMonsterDungeon = 9;
+constexpr int kSecretBedroom = 46;
+constexpr int kWizardRooms = 55;
+
+constexpr uint8_t kChaliceWeight = 3;
+
+// The seven marks that open the stronghold, each in its room, in the order
+// they are looked for.
+struct Mark {
+  int room;
+  std::string_view thing;
+};
+constexpr std::array<Mark, 7> kMarks = {{
+    {31, "Rosa diamante"},
+    {12, "Bote"},
+    {kGuestRoom, "Antorcha"},
+    {43, "Cinta de Moebius"},
+    {40, "Escudo de Aquiles"},
+    {4, "Espejo"},
+    {3, "Péndulo"},
+}};
+
+}  // namespace
+
+world::Room& WorldGame::RoomNumber(int number) const {
+  return static_cast<world::Room&>(*At(number - 1));
+}
+
+bool WorldGame::Holds(int room, std::string_view name) const {
+  return RoomNumber(room).Find(platform::Cp437FromUtf8(name)) != nullptr;
+}
+
+bool WorldGame::Won() {
+  // Killing the wizard only wounds him: he vanishes, and a voice mocks.
+  if (!wizard_vanished_ && !Holds(kWizardRooms, "Hechicero")) {
+    Say("Usted solo alcanza a herir al Hechicero, que ha desaparecido misteriosamente.");
+    Say("Se escucha una voz que dice: \"¡Estúpido! Vas por el camino equivocado.\""_cp437);
+    wizard_vanished_ = true;
+  }
+  // Where the daughter died, the second half of the manuscript appears.
+  if (!chalice_appeared_ && !Holds(kSecretBedroom, "Hija del Hechicero")) {
+    Say("En el lugar que ocupaba la Hija del Hechicero ha aparecido un objeto.");
+    RoomNumber(kSecretBedroom)
+        .Append(std::make_unique<world::Thing>(
+            "Cáliz"_cp437, platform::Cp437FromUtf8(world_texts::room46::kDescCaliz),
+            kChaliceWeight));
+    chalice_appeared_ = true;
+  }
+  // The handkerchief left lying in the kitchen is the player's end.
+  if (Holds(kKitchen, "Pañuelo")) Player()->Attacked("");
+
+  for (const Mark& mark : kMarks) {
+    if (!Holds(mark.room, mark.thing)) return false;
+  }
+  return !Holds(kSecretBedroom, "Hija del Hechicero") && !Holds(kMonsterDungeon, "Monstruo");
+}
 
 }  // namespace content

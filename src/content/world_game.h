@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "command/game.h"
+#include "world/room.h"
 
 namespace content {
 
@@ -12,6 +15,19 @@ class WorldGame : public command::Game {
 
   // Runs the scripted events, then tells whether the game is won.
   bool Won() override;
+
+  // Each event happens once: the wizard's vanishing, the chalice's appearing.
+  bool WizardVanished() const { return wizard_vanished_; }
+  bool ChaliceAppeared() const { return chalice_appeared_; }
+
+ private:
+  world::Room& RoomNumber(int number) const;
+  // Whether the room itself holds a thing of that name; what the player
+  // carries, or a breakable still hides, does not count.
+  bool Holds(int room, std::string_view name) const;
+
+  bool wizard_vanished_ = false;
+  bool chalice_appeared_ = false;
 };
 
 }  // namespace content
