@@ -154,7 +154,7 @@ void Game::Execute() {
       break;
   }
 
-  if (log_this_command_ && !last_line_.empty()) log_->Append(last_line_);
+  if (log_this_command_ && !last_line_.empty() && !replaying_) log_->Append(last_line_);
 }
 
 std::pair<std::string, std::string> Game::SplitAtConnector(std::initializer_list<uint8_t> stop_codes) {
@@ -181,12 +181,6 @@ void Game::ReportProgress() {
   const double reachable = std::max(1, Count() - 1);
   const long percent = std::lround(player_->RoomsVisited() / reachable * 100.0);
   Say("Usted ha avanzado un " + std::to_string(percent) + "%");
-}
-
-void Game::ReplayTrace(const std::string&) {}
-
-void Game::SaveTrace(const std::string&) {
-  if (log_->Count() == 0) Say("No hay nada que salvar.");
 }
 
 }  // namespace command

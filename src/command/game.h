@@ -37,9 +37,12 @@ class Game : public world::Thing {
   // Says how much of the world the player has seen.
   void ReportProgress();
 
-  // Trace files: replaying one and saving the log.
+  // Trace files. Replaying loads the file into a new log and carries out
+  // its lines as if typed, until the game is won or lost; saving writes
+  // the log. Both say what went wrong, and nothing for an empty name.
   void ReplayTrace(const std::string& file_name);
   void SaveTrace(const std::string& file_name);
+  bool Replaying() const { return replaying_; }
 
   console::CommandLog* Log() const { return log_.get(); }
   world::Character* Player() const { return player_; }
@@ -60,6 +63,8 @@ class Game : public world::Thing {
   std::string line_;
   std::unique_ptr<console::CommandLog> log_;
   bool log_this_command_ = false;
+  bool replaying_ = false;
+  unsigned log_replacements_ = 0;  // tells a replay that a nested one replaced its log
   std::string last_line_;
 };
 

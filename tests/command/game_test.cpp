@@ -1,66 +1,17 @@
 #include "command/game.h"
 
 #include "command/vocabulary.h"
-#include "game_window_machine.h"
-#include "small_world.h"
+#include "small_world_game.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = testing_support::Lines;
 
 const char* const kKneel = "Usted se arrodilla, levanta los brazos y dice:";
 const char* const kDeath = "Lamento informarle que usted está muerto.";
 const char* const kIncomplete = "Complete la oración. No sea ambiguo.";
 
-// A game over the small world, the player in room 1, commands typed at the
-// game window's prompt.
-class GameTest : public testing_support::GameWindowMachine {
- protected:
-  struct Session {
-    Session() {
-      for (auto& room : testing_support::MakeSmallWorld()) game.Append(std::move(room));
-      game.EnterFirstRoom();
-    }
-    world::Character player{"Indy", "Sad"};
-    command::Game game{&player, command::VerbTable};
-  };
-
-  GameTest() {
-    command::InitWordTables();
-    NewGame();
-  }
-
-  void NewGame() {
-    session = std::make_unique<Session>();
-    window.SetHistory(game().Log());
-  }
-
-  // One turn: the prompt, the typed line (and any line typed after it, for
-  // a question the command asks), the answer. Returns the answer's lines.
-  Lines Type(const std::string& line, const std::string& typed_after = "") {
-    host.TypeKeys(platform::Cp437FromUtf8(line) + "\r");
-    if (!typed_after.empty()) host.TypeKeys(typed_after + "\r");
-    Said();
-    game().ReadCommand();
-    Lines prompt = Said();
-    EXPECT_EQ(prompt, (Lines{"", "¿Qué desea hacer?"}));
-    game().PrepareCommand();
-    game().Execute();
-    return Said();
-  }
-
-  Lines LogEntries() const {
-    Lines entries;
-    for (int i = 0; i < game().Log()->Count(); ++i) entries.push_back(platform::Utf8FromCp437(game().Log()->At(i)));
-    return entries;
-  }
-
-  command::Game& game() const { return session->game; }
-  world::Character& player() const { return session->player; }
-  world::Room& RoomNo(int number) const { return static_cast<world::Room&>(*game().At(number - 1)); }
-
-  std::unique_ptr<Session> session;
-};
+using GameTest = testing_support::SmallWorldGame;
 
 TEST_F(GameTest, EveryCommandWordReachesItsActionAndOnlyWorldChangesAreLogged) {
   struct Case {
@@ -111,7 +62,7 @@ TEST_F(GameTest, EveryCommandWordReachesItsActionAndOnlyWorldChangesAreLogged) {
       {"terminar", {kDeath}, false},
       {"abandonar el juego", {kDeath}, false},
       {"salvar", {"¿Nombre del fichero rastro?", "No hay nada que salvar."}, false, "PARTIDA.TXT"},
-      {"ejecutar", {"¿Nombre del fichero rastro?"}, false, "PARTIDA.TXT"},
+      {"ejecutar", {"¿Nombre del fichero rastro?", "Fichero rastro no encontrado."}, false, "NO-EXISTE.TRK"},
       {"xyzzy", {"No le comprendo."}, false},
       {"toma espejo", {"No le comprendo."}, false},
       {"con espada", {"No le comprendo."}, false},
