@@ -1,6 +1,10 @@
 #include "shell/morvandia.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "console/help_texts.h"
 #include "console/title_texts.h"
@@ -178,6 +182,106 @@ TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
 
   EXPECT_EQ(final_screen.font, platform::ScreenFont::Standard);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(FinalRow(row), std::string(80, ' '));
+}
+
+
+// Runs in a folder of its own, where the game saves its TRAVEL.TRK.
+class StartUpReplayTest : public ::testing::Test {
+ protected:
+  StartUpReplayTest()
+      : folder(std::filesystem::temp_directory_path() /
+               ("morvandia-startup-" + std::to_string(getpid()))),
+        previous(std::filesystem::current_path()) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+  }
+  ~StartUpReplayTest() override {
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+  }
+  static void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string Read(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::vector<std::string> Head(const ProgramRun& run, size_t count) {
+    const auto& lines = run.transcript.lines;
+    return {lines.begin(), lines.begin() + static_cast<long>(std::min(count, lines.size()))};
+  }
+
+  std::filesystem::path folder;
+  std::filesystem::path previous;
+};
+
+TEST_F(StartUpReplayTest, ATraceOnTheCommandLineReplaysVisiblyBeforeTheGreeting) {
+  Write("A.TRK", "porciento\r\n");
+  ProgramRun run;
+  run.host.TypeKeys("TERMINAR\rn");
+  EXPECT_EQ(run.Start({"A.TRK", ""}), 0);
+  EXPECT_EQ(Head(run, 8), (std::vector<std::string>{"Inicializando la morvandia...", "", "► porciento",
+                                                    "Usted ha avanzado un 2%", "", "Buenos días.", "",
+                                                    "¿Qué desea hacer?"}));
+}
+
+TEST_F(StartUpReplayTest, SlashISilencesTheReplayInAnyCase) {
+  Write("A.TRK", "porciento\r\n");
+  for (const char* switches : {"/I", "/i"}) {
+    ProgramRun run;
+    run.host.TypeKeys("TERMINAR\rn");
+    run.Start({"A.TRK", switches});
+    EXPECT_EQ(Head(run, 4), (std::vector<std::string>{"Inicializando la morvandia...",
+                                                      "Ejecutando el rastro...", "", "Buenos días."}))
+        << switches;
+  }
+}
+
+TEST_F(StartUpReplayTest, AMissingTraceIsSaidEvenWhenSilentAndPlayStarts) {
+  ProgramRun run;
+  run.host.TypeKeys("TERMINAR\rn");
+  EXPECT_EQ(run.Start({"NADA.TRK", "/I"}), 0);
+  EXPECT_EQ(Head(run, 6),
+            (std::vector<std::string>{"Inicializando la morvandia...", "Ejecutando el rastro...",
+                                      "Fichero rastro no encontrado.", "", "Buenos días.", ""}));
+}
+
+TEST_F(StartUpReplayTest, ATraceThatEndsTheGameStillGreetsThenGoesStraightToTheEnding) {
+  Write("FIN.TRK", "terminar\r\nporciento\r\n");
+  ProgramRun run;
+  run.host.TypeKeys("n");
+  EXPECT_EQ(run.Start({"FIN.TRK", ""}), 0);
+  const std::vector<std::string> expected = {
+      "Inicializando la morvandia...",
+      "",
+      "► terminar",
+      "Lamento informarle que usted está muerto.",
+      "",
+      "Buenos días.",
+      "Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado.",
+      "",
+      "¿Desea salvar su rastro (S/N)?"};
+  EXPECT_EQ(run.transcript.lines, expected);
+}
+
+TEST_F(StartUpReplayTest, TheTraceSavedAtTheEndReplaysTheSameGame) {
+  ProgramRun first;
+  first.host.TypeKeys(kStart + "porciento\rmirar\rTERMINAR\rs");
+  EXPECT_EQ(first.Start(), 0);
+  EXPECT_EQ(Read("TRAVEL.TRK"), "porciento\r\n");
+
+  ProgramRun second;
+  second.host.TypeKeys("TERMINAR\rn");
+  second.Start({"TRAVEL.TRK", ""});
+  EXPECT_EQ(Head(second, 4), (std::vector<std::string>{"Inicializando la morvandia...", "",
+                                                       "► porciento", "Usted ha avanzado un 2%"}));
+  // Started again, the log holds the trace; saving again writes it with
+  // the new commands after it.
+  ProgramRun third;
+  third.host.TypeKeys("porciento\rTERMINAR\rs");
+  third.Start({"TRAVEL.TRK", "/I"});
+  EXPECT_EQ(Read("TRAVEL.TRK"), "porciento\r\nporciento\r\n");
 }
 
 }  // namespace
