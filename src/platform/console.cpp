@@ -49,10 +49,11 @@ void FillRows(int first_row, int last_row, Cell cell) {
 // bottom row of the window.
 void ScrollUpFrom(int first_row) {
   Machine& m = M();
+  const int width = m.window.right - m.window.left + 1;
   for (int row = first_row; row < m.window.bottom; ++row) {
-    for (int column = m.window.left; column <= m.window.right; ++column) {
-      m.screen.At(column - 1, row - 1) = m.screen.At(column - 1, row);
-    }
+    // Rows do not overlap, so each moves as one block.
+    const Cell* below = &m.screen.At(m.window.left - 1, row);
+    std::copy(below, below + width, &m.screen.At(m.window.left - 1, row - 1));
   }
   FillRows(m.window.bottom, m.window.bottom, Blank());
 }

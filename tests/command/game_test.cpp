@@ -133,4 +133,16 @@ TEST_F(GameTest, OnlyTheFirstConnectingWordSplitsTheArguments) {
                    "\"CON A DICIENDO\" no es la contraseña."}));
 }
 
+TEST_F(GameTest, EveryPrintableCodeTypedAfterACommandWordIsAnswered) {
+  for (int code = 0x20; code <= 0xFF; ++code) {
+    const std::string junk(3, static_cast<char>(code));
+    host.TypeKeys("tomar " + junk + "\r");
+    game().ReadCommand();
+    Said();
+    game().PrepareCommand();
+    game().Execute();
+    EXPECT_EQ(Said().size(), 1u) << code;
+  }
+}
+
 }  // namespace
