@@ -1,6 +1,8 @@
 #include "hosts/audio/speaker_output.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <optional>
 #include <span>
@@ -17,6 +19,30 @@ constexpr Uint16 kWantedBufferFrames = 512;
 // Events are placed this much plus one device buffer ahead of what the stream
 // has rendered: room for the audio thread to wake late or render in bursts.
 constexpr uint64_t kLatencyUs = 40000;
+
+// Sound libraries report a missing sound card on standard error, which is
+// the player's terminal; while the device is being looked for, that output
+// goes nowhere. SDL's own errors come back through SDL_GetError instead.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace
 
@@ -45,7 +71,9 @@ struct SpeakerOutput::Device {
 
 std::unique_ptr<SpeakerOutput> SpeakerOutput::Open(bool mute) {
   std::unique_ptr<SpeakerOutput> output(new SpeakerOutput);
-  if (mute || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return output;
+  if (mute) return output;
+  QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return output;
 
   auto device = std::make_unique<Device>();
   SDL_AudioSpec wanted{};

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/audio/speaker_output.h"
 #include "hosts/system/system_facts.h"
 #include "hosts/terminal/glyphs.h"
 #include "hosts/terminal/key_translation.h"
@@ -175,6 +176,7 @@ struct TerminalHost::State {
 
   uint64_t start_ns = MonotonicNs();
   WaitDeadline deadline;
+  std::unique_ptr<SpeakerOutput> speaker;
 };
 
 TerminalHost::State::State(const TerminalOptions& options)
@@ -217,6 +219,7 @@ TerminalHost::State::State(const TerminalOptions& options)
   }
   signals.SetCrashRestore(input_fd, output_fd, shell_modes, LeavingSequence());
   FitToTerminal();
+  speaker = SpeakerOutput::Open(options.mute);
 }
 
 TerminalHost::State::~State() {
@@ -391,10 +394,8 @@ void TerminalHost::WaitMs(uint32_t delay_ms) { state_->WaitMs(delay_ms); }
 
 uint64_t TerminalHost::NowUs() { return (MonotonicNs() - state_->start_ns) / 1000; }
 
-// Tones reach the sound card through the speaker, which is not part of the
-// terminal's screen and keyboard.
-void TerminalHost::ToneOn(uint16_t) {}
-void TerminalHost::ToneOff() {}
+void TerminalHost::ToneOn(uint16_t freq_hz) { state_->speaker->ToneOn(NowUs(), freq_hz); }
+void TerminalHost::ToneOff() { state_->speaker->ToneOff(NowUs()); }
 
 platform::TimeOfDay TerminalHost::LocalTime() { return SystemLocalTime(); }
 uint64_t TerminalHost::FreeMemoryBytes() { return SystemFreeMemoryBytes(); }
