@@ -121,4 +121,42 @@ TEST_F(BuildWorldTest, EachRoomListsItsObjectsInOrder) {
   }
 }
 
+TEST_F(BuildWorldTest, EachBreakableHidesItsObject) {
+  struct Hiding {
+    int room;
+    std::string breakable;
+    std::string hidden;  // empty: nothing
+  };
+  const std::vector<Hiding> expected = {
+      {5, "Ventana", "Pasadizo"},
+      {12, "Arbol de marfil", "Maza"},
+      {12, "Muralla", "Avenida de hierro"},
+      {14, "Huevo", "Dinosaurio"},
+      {31, "Reja", "Escalera"},
+      {36, "Muralla", "Avenida de las flores"},
+      {40, "Estatua de Cristal", "Horante"},
+      {43, "Ebano", ""},
+      {44, "Esfera", "Tablilla de Madera"},
+      {45, "Carta", "Puerta Secreta"},
+      {53, "Muralla", ""},
+      {54, "Columna de Hielo", "Puerta de Roble"},
+  };
+  std::vector<Hiding> found;
+  for (int room = 1; room <= content::kRoomCount; ++room) {
+    for (int i = 0; i < RoomNo(room).Count(); ++i) {
+      const world::Thing& object = *RoomNo(room).At(i);
+      if (object.ExactKind() != Kind::Breakable) continue;
+      const world::Thing* hidden = static_cast<const world::Breakable&>(object).HiddenThing();
+      found.push_back({room, platform::Utf8FromCp437(object.Name()),
+                       hidden == nullptr ? "" : platform::Utf8FromCp437(hidden->Name())});
+    }
+  }
+  ASSERT_EQ(found.size(), expected.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].room, expected[i].room);
+    EXPECT_EQ(found[i].breakable, expected[i].breakable);
+    EXPECT_EQ(found[i].hidden, expected[i].hidden) << expected[i].breakable;
+  }
+}
+
 }  // namespace
