@@ -2,42 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "console/screen_window.h"
-#include "console/window_observer.h"
-#include "headless_machine.h"
+#include "game_window_machine.h"
 #include "world/text_folding.h"
 
 namespace {
 
 using platform::literals::operator""_cp437;
-using testing_support::HeadlessMachine;
 using world::Thing;
 
-// Records the lines the game window writes.
-class LineRecorder : public console::WindowObserver {
- public:
-  std::vector<std::string> lines;
-  void LineWritten(const std::string& cp437) override { lines.push_back(cp437); }
-  void ReadStarted() override {}
-  void ReadFinished(const std::string&) override {}
-};
-
-class SayTest : public HeadlessMachine {
+class SayTest : public testing_support::GameWindowMachine {
  protected:
-  SayTest() {
-    console::InitWindowSettings();
-    console::SetTypingDelay(0);
-    console::Window = &window;
-    window.AddObserver(&recorder);
-    window.OpenScreen();
-  }
-  ~SayTest() override {
-    console::Window = nullptr;
-    world::OutputEnabled = true;
-  }
-
-  console::ScreenWindow window{{2, 2, 79, 24}};
-  LineRecorder recorder;
   Thing thing{"Daga", "Una daga.", 1};
 };
 
@@ -60,16 +34,17 @@ TEST_F(SayTest, BreaksAtCarriageReturnsAndWrapsAtSeventyFiveColumns) {
       {word76, {std::string(75, 'w'), "w"}},
   };
   for (const Case& c : cases) {
-    recorder.lines.clear();
+    Said();
     thing.Say(c.text);
-    EXPECT_EQ(recorder.lines, c.lines) << c.text;
+    EXPECT_EQ(Said(), c.lines) << c.text;
   }
 }
 
 TEST_F(SayTest, WritesNothingWhileOutputIsDisabled) {
   world::OutputEnabled = false;
+  Said();
   thing.Say("Silencio");
-  EXPECT_TRUE(recorder.lines.empty());
+  EXPECT_TRUE(Said().empty());
 }
 
 TEST(TextComparisonTest, NameMatchesFoldsAccentsAndCaseOfWholeNames) {
