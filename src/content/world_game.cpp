@@ -11,7 +11,6 @@ namespace {
 
 using platform::literals::operator""_cp437;
 
-constexpr int kGuestRoom = 1;
 constexpr int kKitchen = 7;
 constexpr int kMonsterDungeon = 9;
 constexpr int kSecretBedroom = 46;
@@ -26,13 +25,13 @@ struct Mark {
   std::string_view thing;
 };
 constexpr std::array<Mark, 7> kMarks = {{
-    {31, "Rosa diamante"},
-    {12, "Bote"},
-    {kGuestRoom, "Antorcha"},
-    {43, "Cinta de Moebius"},
-    {40, "Escudo de Aquiles"},
-    {4, "Espejo"},
-    {3, "Péndulo"},
+    {31, "Rosa diamante"},      // the lake floor
+    {12, "Bote"},               // the foggy bank
+    {1, "Antorcha"},            // the guest room
+    {43, "Cinta de Moebius"},   // the foot of the tower
+    {40, "Escudo de Aquiles"},  // the abandoned city
+    {4, "Espejo"},              // the daughter's room
+    {3, "Péndulo"},             // the smoking room
 }};
 
 }  // namespace
