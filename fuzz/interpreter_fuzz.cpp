@@ -1,88 +1,20 @@
 // Feeds arbitrary command lines to a fresh small world, one line per '\n'
 // of the input, and checks the world after every line: each object owned
 // once, the belongings within the carry limit, the player in a room.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <cstdio>
-#include <set>
-#include <string>
-
-#include "command/game.h"
-#include "command/vocabulary.h"
-#include "console/screen_window.h"
-#include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "fuzz_world.h"
 #include "small_world.h"
-#include "world/breakable.h"
 
 namespace {
 
 // The longest command line a trace can replay; typed ones are shorter.
 constexpr size_t kMaxLine = 255;
 
-// The game window, answering every question with an empty line: an empty
-// trace name does nothing, so the fuzzer never touches a file.
-class NoAnswerWindow : public console::ScreenWindow {
- public:
-  NoAnswerWindow() : ScreenWindow({2, 2, 79, 24}) {}
-  std::string ReadLine() override { return ""; }
-};
-
-[[noreturn]] void Broken(const char* what) {
-  std::fprintf(stderr, "world invariant broken: %s\n", what);
-  std::abort();
-}
-
-// Every object reachable from an owner, each seen once; a breakable's
-// hidden thing is owned by it.
-void Collect(const world::Thing& owner, std::set<const world::Thing*>& seen) {
-  for (int i = 0; i < owner.Count(); ++i) {
-    const world::Thing* entry = owner.At(i);
-    if (entry == nullptr) Broken("an empty entry");
-    if (!seen.insert(entry).second) Broken("an object owned twice");
-    Collect(*entry, seen);
-    if (entry->ExactKind() == world::Kind::Breakable) {
-      const world::Thing* hidden = static_cast<const world::Breakable*>(entry)->HiddenThing();
-      if (hidden != nullptr) {
-        if (!seen.insert(hidden).second) Broken("a hidden object owned twice");
-        Collect(*hidden, seen);
-      }
-    }
-  }
-}
-
-// Checks the world and returns how many objects it holds; nothing is ever
-// added, so the count can only fall (gifts, kills, broken things).
-size_t CheckWorld(const command::Game& game, world::Character& player, size_t objects_before) {
-  std::set<const world::Thing*> seen;
-  for (int i = 0; i < game.Count(); ++i) seen.insert(game.At(i));
-  for (int i = 0; i < game.Count(); ++i) Collect(*game.At(i), seen);
-  Collect(player.Belongings(), seen);
-  if (seen.count(&player) != 0) Broken("the player lies in a room");
-  if (seen.size() > objects_before) Broken("objects appeared");
-  if (player.Belongings().TotalWeight() > world::kCarryLimit) Broken("too much carried");
-  if (game.IndexOf(player.CurrentRoom()) < 0) Broken("the player is in no room");
-  return seen.size();
-}
-
-struct Machine {
-  Machine() {
-    command::InitWordTables();
-    console::InitWindowSettings();
-    console::SetTypingDelay(0);
-    console::Window = &window;
-    window.OpenScreen();
-  }
-  hosts::HeadlessHost host;
-  platform::PowerOn power{host};
-  NoAnswerWindow window;
-};
+using fuzzing::CheckWorld;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Machine machine;
+  static fuzzing::Machine machine;
   machine.host.ClearTones();  // the host keeps every tone; only this input's count
   world::Character player("Indy", "Sad");
   command::Game game(&player, command::VerbTable);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/room_catalogue.h"
 #include "content/world_tables.h"
 #include "platform/cp437.h"
 #include "world/being.h"
@@ -76,6 +77,25 @@ void BuildWorld(const RoomArray& rooms) {
       rooms[static_cast<size_t>(row.room)]->Append(std::move(object));
     }
   }
+}
+
+Rooms MakeRooms() {
+  Rooms rooms;
+  for (int number = 1; number <= kRoomCount; ++number) {
+    const RoomEntry& entry = RoomCatalogue(number);
+    rooms.push_back(std::make_unique<world::Room>(platform::Cp437FromUtf8(entry.name),
+                                                  platform::Cp437FromUtf8(entry.description)));
+  }
+  return rooms;
+}
+
+void AssembleWorld(command::Game& game, Rooms rooms) {
+  RoomArray numbers{};
+  for (size_t number = 1; number <= rooms.size() && number < numbers.size(); ++number) {
+    numbers[number] = rooms[number - 1].get();
+  }
+  for (auto& room : rooms) game.Append(std::move(room));
+  BuildWorld(numbers);
 }
 
 }  // namespace content

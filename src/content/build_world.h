@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "command/game.h"
 #include "world/room.h"
 
 namespace content {
@@ -11,5 +14,14 @@ using RoomArray = std::array<world::Room*, 56>;
 
 // Furnishes the rooms with every door, passage, thing and being.
 void BuildWorld(const RoomArray& rooms);
+
+using Rooms = std::vector<std::unique_ptr<world::Room>>;
+
+// The 55 empty rooms of the catalogue, room 1 first.
+Rooms MakeRooms();
+
+// Hands the rooms to the game in order, so that its entry 0 is room 1, and
+// furnishes them.
+void AssembleWorld(command::Game& game, Rooms rooms);
 
 }  // namespace content

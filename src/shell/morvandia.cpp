@@ -11,7 +11,6 @@
 #include "console/text_pager.h"
 #include "console/title_screen.h"
 #include "content/build_world.h"
-#include "content/room_catalogue.h"
 #include "content/world_game.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -111,12 +110,7 @@ int RunMorvandia(const GameParameters& parameters,
   const int start_hour = platform::GetTime().hour;
   platform::InstallBreakHandler(BreakHandler);
 
-  std::vector<std::unique_ptr<world::Room>> rooms;
-  for (int number = 1; number <= content::kRoomCount; ++number) {
-    const content::RoomEntry& entry = content::RoomCatalogue(number);
-    rooms.push_back(std::make_unique<world::Room>(platform::Cp437FromUtf8(entry.name),
-                                                  platform::Cp437FromUtf8(entry.description)));
-  }
+  content::Rooms rooms = content::MakeRooms();
   world::Character player("Indy", "Sad");
   auto game = std::make_unique<content::WorldGame>(&player, command::VerbTable);
 
@@ -139,13 +133,7 @@ int RunMorvandia(const GameParameters& parameters,
   window->WriteLine("Inicializando la morvandia...");
   window->SetStatus(console::StatusWorking);
 
-  content::RoomArray room_numbers{};
-  for (int number = 1; number <= content::kRoomCount; ++number) {
-    room_numbers[number] = rooms[number - 1].get();
-  }
-  // The game's entries are the rooms, so that its entry 0 is room 1.
-  for (auto& room : rooms) game->Append(std::move(room));
-  content::BuildWorld(room_numbers);
+  content::AssembleWorld(*game, std::move(rooms));
   game->EnterFirstRoom();
   window->Wipe();
   window->StartParagraph();

@@ -1,4 +1,5 @@
 #include "content/build_world.h"
+#include "content/room_catalogue.h"
 
 #include <gtest/gtest.h>
 

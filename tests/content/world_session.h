@@ -7,7 +7,6 @@
 
 #include "command/vocabulary.h"
 #include "content/build_world.h"
-#include "content/room_catalogue.h"
 #include "content/world_game.h"
 #include "game_window_machine.h"
 
@@ -17,15 +16,7 @@
 class WorldSession : public testing_support::GameWindowMachine {
  protected:
   WorldSession() {
-    content::RoomArray numbers{};
-    for (int number = 1; number <= content::kRoomCount; ++number) {
-      const content::RoomEntry& entry = content::RoomCatalogue(number);
-      auto room = std::make_unique<world::Room>(platform::Cp437FromUtf8(entry.name),
-                                                platform::Cp437FromUtf8(entry.description));
-      numbers[static_cast<size_t>(number)] = room.get();
-      game.Append(std::move(room));
-    }
-    content::BuildWorld(numbers);
+    content::AssembleWorld(game, content::MakeRooms());
     game.EnterFirstRoom();
     Said();
   }
