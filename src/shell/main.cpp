@@ -8,24 +8,50 @@
 #include <cstring>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "console/console_font.h"
 #include "console/screen_transcript.h"
 #include "console/transcript.h"
+#include "hosts/forced_display/forced_display_host.h"
 #include "hosts/plain/plain_host.h"
 #include "hosts/terminal/terminal_host.h"
+#include "hosts/window/window_host.h"
 #include "platform/console.h"
 #include "shell/morvandia.h"
 #include "shell/options.h"
 
 namespace {
 
-std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
-  if (options.host == shell::HostChoice::Plain) return std::make_unique<hosts::PlainHost>(stdin);
+std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
+  const bool mute = options.mute || std::getenv("SSH_CONNECTION") != nullptr;
+  switch (options.host) {
+    case shell::HostChoice::Plain:
+      return std::make_unique<hosts::PlainHost>(stdin);
+    case shell::HostChoice::Window: {
+      hosts::WindowOptions window;
+      window.mute = mute;
+      window.integer_scale = options.integer_scale;
+      window.monochrome = options.display == shell::DisplayChoice::Mono;
+      window.screenshot_file = options.screenshot_file;
+      return std::make_unique<hosts::WindowHost>(window, console::ConsoleFont());
+    }
+    case shell::HostChoice::Terminal:
+      break;
+  }
   hosts::TerminalOptions terminal;
-  terminal.mute = options.mute || std::getenv("SSH_CONNECTION") != nullptr;
+  terminal.mute = mute;
   terminal.program_font_unicode = console::ConsoleFontUnicode;
   return std::make_unique<hosts::TerminalHost>(terminal);
+}
+
+std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
+  std::unique_ptr<platform::Host> host = MakeChosenHost(options);
+  if (std::optional<platform::DisplayFacts> display = shell::ChosenDisplay(options.display)) {
+    return std::make_unique<hosts::ForcedDisplayHost>(std::move(host), *display);
+  }
+  return host;
 }
 
 int Run(const shell::Options& options) {
@@ -38,7 +64,14 @@ int Run(const shell::Options& options) {
       return 2;
     }
   }
-  std::unique_ptr<platform::Host> host = MakeHost(options);
+  std::unique_ptr<platform::Host> host;
+  try {
+    host = MakeHost(options);
+  } catch (const std::runtime_error& failure) {
+    std::fprintf(stderr, "morvandia: %s\n", failure.what());
+    if (transcript_file) std::fclose(transcript_file);
+    return 2;
+  }
   std::vector<console::WindowObserver*> observers;
   std::unique_ptr<console::Transcript> file_output;
   if (transcript_file) {

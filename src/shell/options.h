@@ -1,13 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/text_screen.h"
 #include "shell/morvandia.h"
 
 namespace shell {
 
-enum class HostChoice { Terminal, Plain };
+enum class HostChoice { Terminal, Plain, Window };
+
+// The display adapter the game is told it has; by default, the one the host
+// can show.
+enum class DisplayChoice { Host, Vga, Ega, Cga, Mono };
 
 // The command line: the original two parameters (a trace file and "/I"),
 // and options of our own, which all start with "--". A lone "--" ends the
@@ -15,8 +21,11 @@ enum class HostChoice { Terminal, Plain };
 struct Options {
   GameParameters game;
   HostChoice host = HostChoice::Terminal;
+  DisplayChoice display = DisplayChoice::Host;
   bool mute = false;
-  std::string transcript_file;  // not empty: the window's transcript goes there too
+  bool integer_scale = false;     // the window host's picture in whole-pixel steps
+  std::string screenshot_file;    // not empty: the window host's screen as a PNG there
+  std::string transcript_file;    // not empty: the window's transcript goes there too
   bool show_help = false;
   bool show_version = false;
   std::string error;  // not empty: the command line was not understood
@@ -24,5 +33,9 @@ struct Options {
 
 Options ParseOptions(const std::vector<std::string>& arguments);
 std::string UsageText();
+
+// The display facts a --display choice stands for; nothing for the host's own.
+// "mono" is a monochrome adapter, which shows the plain window.
+std::optional<platform::DisplayFacts> ChosenDisplay(DisplayChoice choice);
 
 }  // namespace shell

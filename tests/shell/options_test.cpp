@@ -33,12 +33,45 @@ TEST(OptionsTest, TheOriginalParametersKeepTheirMeaningAmongOurOptions) {
 
 TEST(OptionsTest, UnknownOrIncompleteOptionsAreErrors) {
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--nada"}, {"--transcript"}, {"--transcript="}}) {
+       {std::vector<std::string>{"--nada"}, {"--transcript"}, {"--transcript="},
+        {"--display=hercules"}, {"--window", "--screenshot"}, {"--screenshot", "a.png"},
+        {"--integer-scale"}}) {
     EXPECT_NE(ParseOptions(arguments).error, "") << arguments[0];
   }
   EXPECT_TRUE(ParseOptions({"--mute"}).mute);
   EXPECT_TRUE(ParseOptions({"--help"}).show_help);
   EXPECT_TRUE(ParseOptions({"--version"}).show_version);
+}
+
+TEST(OptionsTest, TheWindowHostAndTheDisplayAreChosenOnTheCommandLine) {
+  shell::Options options = ParseOptions(
+      {"--window", "--integer-scale", "--screenshot", "pantalla.png", "--display", "mono"});
+  EXPECT_EQ(options.error, "");
+  EXPECT_EQ(options.host, HostChoice::Window);
+  EXPECT_TRUE(options.integer_scale);
+  EXPECT_EQ(options.screenshot_file, "pantalla.png");
+  EXPECT_EQ(options.display, shell::DisplayChoice::Mono);
+  EXPECT_EQ(ParseOptions({"--plain", "--display=cga"}).display, shell::DisplayChoice::Cga);
+  EXPECT_EQ(ParseOptions({}).display, shell::DisplayChoice::Host);
+}
+
+TEST(OptionsTest, EachDisplayChoiceStandsForItsAdapter) {
+  struct Case {
+    shell::DisplayChoice choice;
+    bool ega_class, color;
+    uint8_t video_mode;
+  };
+  for (const Case& c : {Case{shell::DisplayChoice::Vga, true, true, 3},
+                        Case{shell::DisplayChoice::Ega, true, true, 3},
+                        Case{shell::DisplayChoice::Cga, false, true, 3},
+                        Case{shell::DisplayChoice::Mono, false, false, 7}}) {
+    const std::optional<platform::DisplayFacts> facts = shell::ChosenDisplay(c.choice);
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_EQ(facts->ega_class, c.ega_class) << static_cast<int>(c.choice);
+    EXPECT_EQ(facts->color, c.color) << static_cast<int>(c.choice);
+    EXPECT_EQ(facts->video_mode, c.video_mode) << static_cast<int>(c.choice);
+  }
+  EXPECT_FALSE(shell::ChosenDisplay(shell::DisplayChoice::Host).has_value());
 }
 
 }  // namespace

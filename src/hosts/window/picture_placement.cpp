@@ -1,0 +1,58 @@
+#include "hosts/window/picture_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "hosts/window/screen_picture.h"
+
+namespace hosts {
+namespace {
+
+// A 640 x 350 picture shown 4:3 has pixels this many times taller than wide.
+constexpr double kPixelAspect =
+    (3.0 * kPictureWidthPx) / (4.0 * kPictureHeightPx);
+// Whole-number scales whose shape is off 4:3 by more than this are refused
+// while a smaller picture can keep its shape.
+constexpr double kShapeTolerance = 0.10;
+
+PicturePlacement Centered(int output_width, int output_height, int width, int height) {
+  return {(output_width - width) / 2, (output_height - height) / 2, width, height};
+}
+
+PicturePlacement IntegerPlacement(int output_width, int output_height) {
+  // The best pair keeps the shape and is the largest; failing any that keeps
+  // it, the one nearest to it, the larger of equals.
+  auto score = [](int across, int down) {
+    const double error = std::abs(std::log(down / (across * kPixelAspect)));
+    const double area = double{1} * across * down;
+    const double rounded_error = std::round(error * 1e6);
+    if (error <= kShapeTolerance) return std::tuple{true, area, -rounded_error};
+    return std::tuple{false, -rounded_error, area};
+  };
+  int best_across = 1;
+  int best_down = 1;
+  for (int across = 1; across <= output_width / kPictureWidthPx; ++across) {
+    for (int down = 1; down <= output_height / kPictureHeightPx; ++down) {
+      if (score(across, down) > score(best_across, best_down)) {
+        best_across = across;
+        best_down = down;
+      }
+    }
+  }
+  return Centered(output_width, output_height, kPictureWidthPx * best_across,
+                  kPictureHeightPx * best_down);
+}
+
+}  // namespace
+
+PicturePlacement PlacePicture(int output_width, int output_height, bool integer_scale) {
+  if (output_width <= 0 || output_height <= 0) return {};
+  const bool fits_whole = output_width >= kPictureWidthPx && output_height >= kPictureHeightPx;
+  if (integer_scale && fits_whole) return IntegerPlacement(output_width, output_height);
+  const int width = std::min(output_width, output_height * 4 / 3);
+  const int height = std::min(output_height, width * 3 / 4);
+  return Centered(output_width, output_height, width, height);
+}
+
+}  // namespace hosts

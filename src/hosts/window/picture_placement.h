@@ -1,0 +1,22 @@
+#pragma once
+
+namespace hosts {
+
+// Where the 640 x 350 picture goes in an output of the given pixel size: as
+// a monitor of its time showed it, 4:3 and centred, the rest black.
+struct PicturePlacement {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PicturePlacement&, const PicturePlacement&) = default;
+};
+
+// The largest 4:3 rectangle that fits. With `integer_scale` every pixel of
+// the picture becomes the same whole number of output pixels across and the
+// same whole number down (the pair nearest to 4:3 among the largest that
+// fit), so every row and column of the font keeps its width; an output
+// smaller than the picture gets the 4:3 fit.
+PicturePlacement PlacePicture(int output_width, int output_height, bool integer_scale);
+
+}  // namespace hosts

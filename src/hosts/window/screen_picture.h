@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "platform/text_screen.h"
+
+// The text screen as the display adapter draws it: 80 x 25 cells of 8 x 14
+// pixels, 640 x 350 in all, each pixel 0xAARRGGBB.
+namespace hosts {
+
+inline constexpr int kCellWidthPx = 8;
+inline constexpr int kCellHeightPx = 14;
+inline constexpr int kPictureWidthPx = platform::kScreenColumns * kCellWidthPx;
+inline constexpr int kPictureHeightPx = platform::kScreenRows * kCellHeightPx;
+
+// The 16 text colours of the colour adapters.
+inline constexpr std::array<uint32_t, 16> kPalette = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA,
+    0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
+    0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+
+struct PictureFonts {
+  // 256 glyphs of kCellHeightPx rows each, bit 7 the leftmost pixel.
+  std::span<const uint8_t> standard;  // the adapter's own
+  std::span<const uint8_t> program;   // loaded by the program
+};
+
+// How a monitor shows an attribute: the pixels' colours and whether the
+// cell is underlined.
+struct CellColors {
+  uint32_t foreground;
+  uint32_t background;
+  bool underline = false;
+};
+// A colour monitor: low nibble foreground, high nibble background.
+CellColors ColorMonitor(uint8_t attr);
+// A monochrome monitor: black, normal and bright; 70h reverse video, a
+// foreground of 1 on black underlined, black on black not shown.
+CellColors MonochromeMonitor(uint8_t attr);
+
+// Draws the whole screen into `pixels` (kPictureWidthPx * kPictureHeightPx,
+// row by row), in the font the screen asks for, the cursor included when
+// `cursor_on` and its shape is not hidden.
+void DrawScreen(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,
+                bool cursor_on, std::span<uint32_t> pixels);
+
+}  // namespace hosts

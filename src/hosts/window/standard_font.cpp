@@ -1,0 +1,12 @@
+#include "hosts/window/standard_font.h"
+
+namespace hosts {
+
+const std::array<uint8_t, 256 * 14>& StandardFont() {
+  static constexpr std::array<uint8_t, 256 * 14> kGlyphs = {
+#include "standard_font_glyphs.inc"
+  };
+  return kGlyphs;
+}
+
+}  // namespace hosts

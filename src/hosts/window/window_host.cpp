@@ -1,0 +1,349 @@
+#include "hosts/window/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "hosts/audio/speaker_output.h"
+#include "hosts/system/system_facts.h"
+#include "hosts/terminal/wait_deadline.h"
+#include "hosts/window/picture_placement.h"
+#include "hosts/window/png_file.h"
+#include "hosts/window/screen_picture.h"
+#include "hosts/window/standard_font.h"
+#include "hosts/window/window_keys.h"
+#include "platform/cp437.h"
+
+namespace hosts {
+namespace {
+
+using platform::KeyEvent;
+using platform::TextScreen;
+
+// The hardware cursor is on for 16 frames of a 60 Hz display, then off for 16.
+constexpr uint64_t kBlinkNs = 267'000'000;
+// A long wait still looks at the window this often, so it stays alive and
+// keys are taken as they come.
+constexpr uint64_t kPumpIntervalNs = 10'000'000;
+// Typed-out text asks whether a key is waiting for every letter; the window
+// is asked at most this often.
+constexpr uint64_t kKeyPollIntervalNs = 1'000'000;
+constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+constexpr int kDefaultRefreshHz = 60;
+
+uint64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000 + static_cast<uint64_t>(now.tv_nsec);
+}
+
+void SleepUntil(uint64_t deadline_ns) {
+  const timespec until{static_cast<time_t>(deadline_ns / 1'000'000'000),
+                       static_cast<long>(deadline_ns % 1'000'000'000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
+  }
+}
+
+bool SameScreen(const TextScreen& a, const TextScreen& b) {
+  return a.cells == b.cells && a.cursor_column == b.cursor_column &&
+         a.cursor_row == b.cursor_row && a.cursor_shape == b.cursor_shape && a.font == b.font;
+}
+
+[[noreturn]] void FailToOpen() {
+  throw std::runtime_error(std::string("no se puede abrir la ventana: ") + SDL_GetError());
+}
+
+struct VideoSubsystem {
+  VideoSubsystem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
+  }
+  ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  VideoSubsystem(const VideoSubsystem&) = delete;
+  VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+};
+
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+template <typename T>
+std::unique_ptr<T, SdlDeleter> Opened(T* made) {
+  if (!made) FailToOpen();
+  return std::unique_ptr<T, SdlDeleter>(made);
+}
+
+// The largest whole multiple of a 640 x 480 monitor that the desktop holds
+// with room for the window's frame.
+int StartScale() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  constexpr int kFrameRoomPx = 64;
+  return std::max(1, std::min(usable.w / 640, (usable.h - kFrameRoomPx) / 480));
+}
+
+}  // namespace
+
+struct WindowHost::State {
+  State(const WindowOptions& options, std::span<const uint8_t> program_font);
+
+  void Pump();
+  void PumpIfStale(uint64_t now_ns);
+  void Handle(const SDL_Event& event);
+  void TakeText(const char* utf8);
+  void ToggleFullscreen();
+  bool TakeBreak() { return std::exchange(break_pending, false); }
+
+  bool CursorOn(uint64_t now_ns) const;
+  bool NeedsDraw(uint64_t now_ns) const;
+  void DrawIfDue(uint64_t now_ns);
+  void Draw(uint64_t now_ns);
+  // When the window must next be looked at: a frame due or the cursor's
+  // next blink; kNever when nothing changes by itself.
+  uint64_t NextWakeNs(uint64_t now_ns) const;
+  void TakeScreenshot();
+
+  const WindowOptions options;
+  const PictureFonts fonts;
+  VideoSubsystem video;
+  std::unique_ptr<SDL_Window, SdlDeleter> window;
+  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer;
+  std::unique_ptr<SDL_Texture, SdlDeleter> texture;
+  std::vector<uint32_t> pixels = std::vector<uint32_t>(kPictureWidthPx * kPictureHeightPx);
+  std::unique_ptr<SpeakerOutput> speaker;
+
+  TextScreen pending;                // the screen last presented
+  std::optional<TextScreen> shown;  // what the window shows, once it shows a screen
+  bool shown_cursor_on = false;
+  bool redraw = true;  // the window lost its picture (exposed, resized)
+  uint64_t frame_interval_ns = 1'000'000'000 / kDefaultRefreshHz;
+  uint64_t next_frame_ns = 0;
+  uint64_t frames_drawn = 0;
+
+  std::deque<platform::Key> keys;
+  bool break_pending = false;
+  bool screenshot_taken = false;
+
+  const uint64_t start_ns = MonotonicNs();
+  uint64_t last_pump_ns = 0;
+  WaitDeadline deadline;
+};
+
+WindowHost::State::State(const WindowOptions& host_options, std::span<const uint8_t> program_font)
+    : options(host_options), fonts{StandardFont(), program_font} {
+  assert(program_font.size() == StandardFont().size());
+  const int scale = StartScale();
+  window = Opened(SDL_CreateWindow("Morvandia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   640 * scale, 480 * scale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  SDL_SetWindowMinimumSize(window.get(), 320, 240);
+  renderer = Opened(SDL_CreateRenderer(window.get(), -1, 0));
+  texture = Opened(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, kPictureWidthPx,
+                                     kPictureHeightPx));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0) {
+    frame_interval_ns = 1'000'000'000 / static_cast<uint64_t>(mode.refresh_rate);
+  }
+  SDL_StartTextInput();
+  speaker = SpeakerOutput::Open(options.mute);
+  pending.cells.fill(platform::Cell{' ', 0x00});
+  pending.cursor_shape = platform::CursorShape::Hidden;
+}
+
+void WindowHost::State::Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  last_pump_ns = MonotonicNs();
+}
+
+void WindowHost::State::PumpIfStale(uint64_t now_ns) {
+  if (now_ns - last_pump_ns >= kKeyPollIntervalNs) Pump();
+}
+
+void WindowHost::State::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      break_pending = true;
+      break;
+    case SDL_KEYDOWN:
+      if (std::optional<WindowKey> key = TranslateKey(event.key.keysym)) {
+        if (key->kind == WindowKey::Kind::Break) break_pending = true;
+        if (key->kind == WindowKey::Kind::ToggleFullscreen) ToggleFullscreen();
+        if (key->kind == WindowKey::Kind::Key) keys.push_back(key->key);
+      }
+      break;
+    case SDL_TEXTINPUT:
+      TakeText(event.text.text);
+      break;
+    case SDL_WINDOWEVENT:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      redraw = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// Letters the code page lacks are not typed; nor are its graphic forms of
+// the control codes, which would act as keys.
+void WindowHost::State::TakeText(const char* utf8) {
+  const std::string_view text(utf8);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    std::optional<char32_t> ch = platform::DecodeUtf8(text, pos);
+    if (!ch) break;
+    std::optional<uint8_t> code = platform::UnicodeToCp437(*ch);
+    if (code && *code >= 0x20 && *code != 0x7F) keys.push_back(platform::CharKey(*code));
+  }
+}
+
+void WindowHost::State::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redraw = true;
+}
+
+bool WindowHost::State::CursorOn(uint64_t now_ns) const {
+  return pending.cursor_shape != platform::CursorShape::Hidden &&
+         ((now_ns - start_ns) / kBlinkNs) % 2 == 0;
+}
+
+bool WindowHost::State::NeedsDraw(uint64_t now_ns) const {
+  return redraw || !shown || !SameScreen(pending, *shown) || CursorOn(now_ns) != shown_cursor_on;
+}
+
+void WindowHost::State::DrawIfDue(uint64_t now_ns) {
+  if (now_ns >= next_frame_ns && NeedsDraw(now_ns)) Draw(now_ns);
+}
+
+void WindowHost::State::Draw(uint64_t now_ns) {
+  const bool cursor_on = CursorOn(now_ns);
+  DrawScreen(pending, fonts, options.monochrome, cursor_on, pixels);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kPictureWidthPx * 4);
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer.get());
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+  const PicturePlacement place = PlacePicture(width, height, options.integer_scale);
+  const SDL_Rect target{place.x, place.y, place.width, place.height};
+  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
+  SDL_RenderPresent(renderer.get());
+  shown = pending;
+  shown_cursor_on = cursor_on;
+  redraw = false;
+  next_frame_ns = now_ns + frame_interval_ns;
+  ++frames_drawn;
+}
+
+uint64_t WindowHost::State::NextWakeNs(uint64_t now_ns) const {
+  if (NeedsDraw(now_ns)) return std::max(now_ns, next_frame_ns);
+  if (pending.cursor_shape == platform::CursorShape::Hidden) return kNever;
+  return start_ns + ((now_ns - start_ns) / kBlinkNs + 1) * kBlinkNs;
+}
+
+// The cursor is shown in the picture, at the moment of its blink when it
+// is on.
+void WindowHost::State::TakeScreenshot() {
+  if (options.screenshot_file.empty() || screenshot_taken) return;
+  screenshot_taken = true;
+  std::vector<uint32_t> shot(pixels.size());
+  DrawScreen(pending, fonts, options.monochrome, true, shot);
+  if (!WritePng(options.screenshot_file, kPictureWidthPx, kPictureHeightPx, shot)) {
+    std::fprintf(stderr, "morvandia: no se puede escribir la captura en %s\n",
+                 options.screenshot_file.c_str());
+  }
+}
+
+WindowHost::WindowHost(const WindowOptions& options, std::span<const uint8_t> program_font)
+    : state_(std::make_unique<State>(options, program_font)) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::Present(const TextScreen& screen) {
+  state_->pending = screen;
+  state_->DrawIfDue(MonotonicNs());
+}
+
+KeyEvent WindowHost::ReadKey() {
+  State& s = *state_;
+  s.TakeScreenshot();
+  for (;;) {
+    s.Pump();
+    if (s.TakeBreak()) return {KeyEvent::Kind::Break, {}};
+    if (!s.keys.empty()) {
+      const platform::Key key = s.keys.front();
+      s.keys.pop_front();
+      return {KeyEvent::Kind::Key, key};
+    }
+    const uint64_t now_ns = MonotonicNs();
+    s.DrawIfDue(now_ns);
+    const uint64_t wake_ns = s.NextWakeNs(now_ns);
+    if (wake_ns == kNever) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      const uint64_t wait_ms = (wake_ns - now_ns + 999'999) / 1'000'000;
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<uint64_t>(wait_ms, 1)));
+    }
+  }
+}
+
+bool WindowHost::KeyWaiting() {
+  state_->PumpIfStale(MonotonicNs());
+  return !state_->keys.empty();
+}
+
+bool WindowHost::BreakPending() {
+  state_->PumpIfStale(MonotonicNs());
+  return state_->TakeBreak();
+}
+
+void WindowHost::WaitMs(uint32_t delay_ms) {
+  State& s = *state_;
+  const uint64_t end_ns = s.deadline.Next(MonotonicNs(), delay_ms);
+  for (;;) {
+    s.Pump();
+    const uint64_t now_ns = MonotonicNs();
+    if (s.break_pending) {
+      s.deadline.EndedAt(now_ns);
+      return;
+    }
+    if (now_ns >= end_ns) return;
+    s.DrawIfDue(now_ns);
+    SleepUntil(std::min({end_ns, s.NextWakeNs(now_ns), now_ns + kPumpIntervalNs}));
+  }
+}
+
+uint64_t WindowHost::NowUs() { return (MonotonicNs() - state_->start_ns) / 1000; }
+
+void WindowHost::ToneOn(uint16_t freq_hz) { state_->speaker->ToneOn(NowUs(), freq_hz); }
+void WindowHost::ToneOff() { state_->speaker->ToneOff(NowUs()); }
+
+platform::TimeOfDay WindowHost::LocalTime() { return SystemLocalTime(); }
+uint64_t WindowHost::FreeMemoryBytes() { return SystemFreeMemoryBytes(); }
+
+// A VGA, or an EGA-class adapter driving a monochrome monitor.
+platform::DisplayFacts WindowHost::Display() {
+  platform::DisplayFacts facts;
+  facts.color = !state_->options.monochrome;
+  facts.video_mode = facts.color ? 3 : 7;
+  return facts;
+}
+
+uint32_t WindowHost::WindowId() const { return SDL_GetWindowID(state_->window.get()); }
+uint64_t WindowHost::FramesDrawn() const { return state_->frames_drawn; }
+
+}  // namespace hosts

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/host.h"
+
+namespace hosts {
+
+struct WindowOptions {
+  bool mute = false;
+  // Every pixel of the picture the same whole number of window pixels.
+  bool integer_scale = false;
+  // Drawn as a monochrome monitor shows the attributes.
+  bool monochrome = false;
+  // Not empty: the screen as it is when the program first waits for a key,
+  // written there as a 640 x 350 PNG.
+  std::string screenshot_file;
+};
+
+// The 80x25 screen in a window of its own through SDL2: the cells drawn in
+// the adapter's font or the one the program loaded, 640 x 350 pixels shown
+// 4:3 as a monitor of its time showed them, sharp, in a resizable window
+// that may go full screen (Alt+Enter, F11); the hardware cursor blinking;
+// typed text as code page 437; real time, with waits that keep to their
+// totals while the window stays alive; the speaker through the sound card.
+// Closing the window is Ctrl+Break. Throws std::runtime_error when no window
+// can be opened. One window host at a time.
+class WindowHost : public platform::Host {
+ public:
+  // `program_font`: the glyphs the program loads, 256 of 14 rows each.
+  WindowHost(const WindowOptions& options, std::span<const uint8_t> program_font);
+  ~WindowHost() override;
+
+  void Present(const platform::TextScreen& screen) override;
+  platform::KeyEvent ReadKey() override;
+  bool KeyWaiting() override;
+  bool BreakPending() override;
+  void WaitMs(uint32_t delay_ms) override;
+  uint64_t NowUs() override;
+  void ToneOn(uint16_t freq_hz) override;
+  void ToneOff() override;
+  platform::TimeOfDay LocalTime() override;
+  uint64_t FreeMemoryBytes() override;
+  platform::DisplayFacts Display() override;
+
+  // For tests and benchmarks: the SDL window's id and the frames drawn.
+  uint32_t WindowId() const;
+  uint64_t FramesDrawn() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace hosts

@@ -1,0 +1,34 @@
+#include "hosts/window/picture_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hosts::PicturePlacement;
+
+TEST(PicturePlacementTest, ThePictureIsShownFourByThreeCentredOrInWholePixelSteps) {
+  struct Case {
+    int width, height;
+    bool integer_scale;
+    PicturePlacement expected;
+  };
+  const Case cases[] = {
+      {640, 480, false, {0, 0, 640, 480}},
+      {1920, 1080, false, {240, 0, 1440, 1080}},
+      {800, 800, false, {0, 100, 800, 600}},
+      // Whole steps: 2 across and 3 down is within a tenth of 4:3 ...
+      {1920, 1080, true, {320, 15, 1280, 1050}},
+      // ... 3 and 4 nearer still ...
+      {2560, 1440, true, {320, 20, 1920, 1400}},
+      // ... where none keeps the shape, the nearest, the larger of equals ...
+      {1280, 960, true, {0, 130, 1280, 700}},
+      // ... and an output smaller than the picture gets the 4:3 fit.
+      {600, 400, true, {33, 0, 533, 399}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hosts::PlacePicture(c.width, c.height, c.integer_scale), c.expected)
+        << c.width << "x" << c.height << (c.integer_scale ? " integer" : "");
+  }
+}
+
+}  // namespace

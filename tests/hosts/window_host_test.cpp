@@ -1,0 +1,193 @@
+#include "hosts/window/window_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "hosts/window/picture_placement.h"
+#include "hosts/window/screen_picture.h"
+#include "hosts/window/standard_font.h"
+
+namespace {
+
+using hosts::kCellHeightPx;
+using hosts::kCellWidthPx;
+using hosts::kPalette;
+using hosts::kPictureHeightPx;
+using hosts::kPictureWidthPx;
+using platform::Cell;
+using platform::KeyEvent;
+
+constexpr int kGlyphBytes = 256 * kCellHeightPx;
+
+// The program's font in the tests: every glyph a full block but for its top
+// row, so that it differs from the adapter's at a glance.
+std::vector<uint8_t> ProgramFont() {
+  std::vector<uint8_t> font(kGlyphBytes, 0xFF);
+  for (int code = 0; code < 256; ++code) font[code * kCellHeightPx] = 0x00;
+  return font;
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // 0xFFRRGGBB
+  uint32_t At(int x, int y) const { return pixels[y * width + x]; }
+};
+
+Picture ReadPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_BGRA;
+  Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  picture.pixels.resize(image.width * image.height);
+  if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return {};
+  return picture;
+}
+
+Picture ReadWindow(uint32_t window_id) {
+  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_id));
+  Picture picture;
+  SDL_GetRendererOutputSize(renderer, &picture.width, &picture.height);
+  picture.pixels.resize(picture.width * picture.height);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                       picture.width * 4);
+  return picture;
+}
+
+void PushKey(SDL_Keycode sym) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = sym;
+  SDL_PushEvent(&event);
+}
+
+void PushText(const char* utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::strncpy(event.text.text, utf8, sizeof(event.text.text) - 1);
+  SDL_PushEvent(&event);
+}
+
+// The window host on SDL's dummy video driver, which draws into memory.
+class WindowHostTest : public ::testing::Test {
+ protected:
+  WindowHostTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+  hosts::WindowOptions Options() {
+    hosts::WindowOptions options;
+    options.mute = true;
+    options.integer_scale = true;
+    options.screenshot_file = screenshot;
+    return options;
+  }
+
+  // A known screen: two letters in colours on black, a stone of the
+  // program's font, no cursor.
+  static platform::TextScreen KnownScreen(platform::ScreenFont font) {
+    platform::TextScreen screen;
+    screen.cells.fill(Cell{' ', 0x00});
+    screen.At(0, 0) = Cell{'M', 0x1E};
+    screen.At(79, 24) = Cell{'x', 0xC7};
+    screen.At(10, 5) = Cell{0xDB, 0x0A};
+    screen.cursor_shape = platform::CursorShape::Hidden;
+    screen.font = font;
+    return screen;
+  }
+
+  // The picture's pixel (x, y) as it appears in `picture`, placed there
+  // with whole-pixel steps.
+  static uint32_t PicturePixel(const Picture& picture, int x, int y) {
+    const hosts::PicturePlacement place = hosts::PlacePicture(picture.width, picture.height, true);
+    const int across = place.width / kPictureWidthPx;
+    const int down = place.height / kPictureHeightPx;
+    return picture.At(place.x + x * across + across / 2, place.y + y * down + down / 2);
+  }
+
+  // Every pixel of a cell as the font and the 16 colours make it.
+  static void ExpectCell(const Picture& picture, const platform::TextScreen& screen,
+                         const std::vector<uint8_t>& font, int column, int row, bool placed) {
+    const Cell cell = screen.At(column, row);
+    for (int y = 0; y < kCellHeightPx; ++y) {
+      for (int x = 0; x < kCellWidthPx; ++x) {
+        const bool set = font[cell.ch * kCellHeightPx + y] & (0x80 >> x);
+        const uint32_t expected = kPalette[set ? cell.attr & 0x0F : cell.attr >> 4];
+        const int px = column * kCellWidthPx + x;
+        const int py = row * kCellHeightPx + y;
+        const uint32_t actual = placed ? PicturePixel(picture, px, py) : picture.At(px, py);
+        ASSERT_EQ(actual & 0xFFFFFF, expected & 0xFFFFFF)
+            << "cell " << column << "," << row << " pixel " << x << "," << y;
+      }
+    }
+  }
+
+  const std::string screenshot =
+      (std::filesystem::temp_directory_path() / ("morvandia_window_" +
+                                                 std::to_string(getpid()) + ".png")).string();
+  const std::vector<uint8_t> program_font = ProgramFont();
+  const std::vector<uint8_t> standard_font{hosts::StandardFont().begin(),
+                                           hosts::StandardFont().end()};
+};
+
+TEST_F(WindowHostTest, TheWindowAndTheScreenshotShowTheCellsInTheFontAndColours) {
+  for (platform::ScreenFont font : {platform::ScreenFont::Standard, platform::ScreenFont::Program}) {
+    std::filesystem::remove(screenshot);
+    hosts::WindowHost host(Options(), program_font);
+    const platform::TextScreen screen = KnownScreen(font);
+    host.Present(screen);
+    PushKey(SDLK_RETURN);
+    EXPECT_EQ(host.ReadKey().key, platform::CharKey(platform::kKeyEnter));
+
+    const auto& glyphs = font == platform::ScreenFont::Program ? program_font : standard_font;
+    const Picture window = ReadWindow(host.WindowId());
+    ASSERT_GT(window.width, 0);
+    EXPECT_EQ(window.At(0, 0) & 0xFFFFFF, 0u);  // the black around the picture
+    const Picture shot = ReadPng(screenshot);
+    ASSERT_EQ(shot.width, kPictureWidthPx);
+    ASSERT_EQ(shot.height, kPictureHeightPx);
+    for (auto [column, row] : {std::pair{0, 0}, {79, 24}, {10, 5}, {40, 12}}) {
+      ExpectCell(window, screen, glyphs, column, row, true);
+      ExpectCell(shot, screen, glyphs, column, row, false);
+    }
+  }
+  std::filesystem::remove(screenshot);
+}
+
+TEST_F(WindowHostTest, TypedTextAndKeysArriveInOrderAndClosingTheWindowIsABreak) {
+  hosts::WindowOptions options = Options();
+  options.screenshot_file.clear();
+  hosts::WindowHost host(options, program_font);
+  PushText("ñé€a");  // the euro sign is not in code page 437
+  PushKey(SDLK_LEFT);
+  EXPECT_TRUE(host.KeyWaiting());
+  for (platform::Key expected : {platform::CharKey(0xA4), platform::CharKey(0x82),
+                                 platform::CharKey('a'), platform::ExtendedKey(platform::kScanLeft)}) {
+    const KeyEvent event = host.ReadKey();
+    EXPECT_EQ(event.kind, KeyEvent::Kind::Key);
+    EXPECT_EQ(event.key, expected);
+  }
+  EXPECT_FALSE(host.KeyWaiting());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(host.ReadKey().kind, KeyEvent::Kind::Break);
+  PushKey(SDLK_a);
+  SDL_Event ctrl_c{};
+  ctrl_c.type = SDL_KEYDOWN;
+  ctrl_c.key.keysym.sym = SDLK_c;
+  ctrl_c.key.keysym.mod = KMOD_LCTRL;
+  SDL_PushEvent(&ctrl_c);
+  host.WaitMs(20);  // ends early at the break, which the console then asks for
+  EXPECT_TRUE(host.BreakPending());
+  EXPECT_FALSE(host.BreakPending());
+}
+
+}  // namespace
