@@ -1,0 +1,131 @@
+// The window host while text scrolls and while the game waits at its prompt:
+// frames drawn per second and the CPU the process uses. It runs on the
+// display in DISPLAY, or on SDL's dummy video driver without one (set
+// SDL_VIDEODRIVER to choose).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "console/console_font.h"
+#include "hosts/window/window_host.h"
+#include "platform/console.h"
+
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Silent, on the dummy video driver when there is no display.
+hosts::WindowOptions BenchOptions() {
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  hosts::WindowOptions options;
+  options.mute = true;
+  return options;
+}
+
+// A powered-on PC on a fresh window host.
+struct WindowMachine {
+  hosts::WindowHost host{BenchOptions(), console::ConsoleFont()};
+  platform::PowerOn machine{host};
+};
+
+// Lines that differ, so that every scroll changes the screen.
+std::string Line(int64_t number) {
+  std::string line = "Linea " + std::to_string(number) + " ";
+  line.resize(78, '.');
+  return line;
+}
+
+// Reports what the host did over the loop that ran between start and now.
+void Report(benchmark::State& state, const hosts::WindowHost& host, uint64_t frames_at_start,
+            double cpu_at_start, double wall_at_start) {
+  const double wall = WallSeconds() - wall_at_start;
+  state.counters["frames_per_s"] = double(host.FramesDrawn() - frames_at_start) / wall;
+  state.counters["cpu_percent"] = 100 * (CpuSeconds() - cpu_at_start) / wall;
+}
+
+// Lines written and shown as fast as the program can: the host draws at most
+// one frame per refresh of the display and takes the rest as they come.
+void BM_ScrollFlatOut(benchmark::State& state) {
+  WindowMachine pc;
+  const uint64_t frames = pc.host.FramesDrawn();
+  const double cpu = CpuSeconds();
+  const double wall = WallSeconds();
+  int64_t number = 0;
+  for (auto _ : state) {
+    platform::ConsoleWrite(Line(++number));
+    platform::ConsoleNewLine();
+    platform::PresentScreen();
+  }
+  Report(state, pc.host, frames, cpu, wall);
+  state.counters["lines_per_s"] = benchmark::Counter(double(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ScrollFlatOut)->UseRealTime();
+
+// A line every 2 ms, as the window scrolls away at a scene change.
+void BM_ScrollPaced(benchmark::State& state) {
+  WindowMachine pc;
+  const uint64_t frames = pc.host.FramesDrawn();
+  const double cpu = CpuSeconds();
+  const double wall = WallSeconds();
+  int64_t number = 0;
+  for (auto _ : state) {
+    platform::ConsoleWrite(Line(++number));
+    platform::ConsoleNewLine();
+    platform::WaitMs(2);
+  }
+  Report(state, pc.host, frames, cpu, wall);
+}
+BENCHMARK(BM_ScrollPaced)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+// The prompt: a blocking key read with no key for 3 s, with the cursor
+// blinking (a frame at each blink) or hidden (nothing to draw).
+void BM_IdleAtPrompt(benchmark::State& state, platform::CursorShape cursor) {
+  WindowMachine pc;
+  platform::ConsoleWrite("> ");
+  platform::SetCursorShape(cursor);
+  // The first frames pay for setting the renderer up; the prompt is shown
+  // before the measurement starts.
+  platform::WaitMs(300);
+  for (auto _ : state) {
+    const uint64_t frames = pc.host.FramesDrawn();
+    const double cpu = CpuSeconds();
+    const double wall = WallSeconds();
+    std::thread key([] {
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+      SDL_Event enter{};
+      enter.type = SDL_KEYDOWN;
+      enter.key.keysym.sym = SDLK_RETURN;
+      SDL_PushEvent(&enter);
+    });
+    platform::ConsoleReadKey();
+    key.join();
+    Report(state, pc.host, frames, cpu, wall);
+  }
+}
+BENCHMARK_CAPTURE(BM_IdleAtPrompt, blinking, platform::CursorShape::Underline)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_IdleAtPrompt, hidden, platform::CursorShape::Hidden)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
