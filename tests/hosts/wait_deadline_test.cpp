@@ -1,4 +1,4 @@
-#include "hosts/terminal/wait_deadline.h"
+#include "hosts/system/wait_deadline.h"
 
 #include <gtest/gtest.h>
 

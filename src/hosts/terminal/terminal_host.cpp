@@ -26,7 +26,7 @@
 #include "hosts/terminal/screen_text.h"
 #include "hosts/terminal/terminal_colors.h"
 #include "hosts/terminal/terminal_signals.h"
-#include "hosts/terminal/wait_deadline.h"
+#include "hosts/system/wait_deadline.h"
 #include "platform/cp437.h"
 
 namespace hosts {

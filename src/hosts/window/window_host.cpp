@@ -15,7 +15,7 @@
 
 #include "hosts/audio/speaker_output.h"
 #include "hosts/system/system_facts.h"
-#include "hosts/terminal/wait_deadline.h"
+#include "hosts/system/wait_deadline.h"
 #include "hosts/window/picture_placement.h"
 #include "hosts/window/png_file.h"
 #include "hosts/window/screen_picture.h"
