@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/command_log.h"
+#include "console/cursor_shapes.h"
 #include "console/direct_video.h"
 #include "console/screen_window.h"
 #include "console/sound_effects.h"

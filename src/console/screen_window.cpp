@@ -38,9 +38,6 @@ bool IsColorDisplay() { return platform::Display().color; }
 
 void SetTypingDelay(int level) { Settings.LetterDelay = static_cast<uint8_t>(5 * level); }
 
-void UnderlineCursor() { platform::SetCursorShape(platform::CursorShape::Underline); }
-void BlockCursor() { platform::SetCursorShape(platform::CursorShape::Block); }
-
 std::string StatusLabel(uint16_t status) {
   static const std::array<const char*, 6> kWords = {"Escribiendo...", "Recibiendo...",
                                                     "Cargando...",    "Almacenando...",

@@ -37,8 +37,6 @@ extern WindowSettings Settings;
 void InitWindowSettings();
 bool IsColorDisplay();
 void SetTypingDelay(int level);
-void UnderlineCursor();
-void BlockCursor();
 
 // The status label shown on the bottom bar: a blank, 7Fh, a blank, the word.
 std::string StatusLabel(uint16_t status);

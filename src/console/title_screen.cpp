@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/cursor_shapes.h"
 #include "console/direct_video.h"
 #include "console/screen_observer.h"
 #include "console/sound_effects.h"
@@ -41,8 +42,6 @@ void ShowLineAlone(int column, int row, std::string_view utf8, uint32_t shown_ms
 }
 
 }  // namespace
-
-void HideCursor() { platform::SetCursorShape(platform::CursorShape::Hidden); }
 
 void RevealText(int column, int row, uint8_t attr, std::string_view cp437) {
   for (uint8_t dot : kRevealStages) {

@@ -5,8 +5,6 @@
 
 namespace console {
 
-// Switches the hardware cursor off.
-void HideCursor();
 // Shows the text at (column, row) of the console window in the attribute,
 // after four runs of ever larger dots of its length, 50 ms each.
 void RevealText(int column, int row, uint8_t attr, std::string_view cp437);

@@ -4,6 +4,7 @@
 
 #include "command/vocabulary.h"
 #include "console/atmosphere_window.h"
+#include "console/cursor_shapes.h"
 #include "console/direct_video.h"
 #include "console/main_menu.h"
 #include "console/screen_window.h"

@@ -1,0 +1,11 @@
+#include "console/cursor_shapes.h"
+
+#include "platform/console.h"
+
+namespace console {
+
+void UnderlineCursor() { platform::SetCursorShape(platform::CursorShape::Underline); }
+void BlockCursor() { platform::SetCursorShape(platform::CursorShape::Block); }
+void HideCursor() { platform::SetCursorShape(platform::CursorShape::Hidden); }
+
+}  // namespace console

@@ -1,0 +1,11 @@
+#pragma once
+
+// The shapes of the hardware cursor: the underline while the line editor
+// inserts, the block while it overwrites, and none while the title plays.
+namespace console {
+
+void UnderlineCursor();
+void BlockCursor();
+void HideCursor();
+
+}  // namespace console
