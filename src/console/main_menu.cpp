@@ -6,8 +6,8 @@
 
 #include "console/atmosphere_window.h"
 #include "console/direct_video.h"
+#include "console/key_code.h"
 #include "console/screen_observer.h"
-#include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 
@@ -66,11 +66,6 @@ void Draw(int x, int y, int selected) {
   } else {
     WriteAt(x + 1, y + selected, item.substr(1, kEntryWidth), kSelectedAttr);
   }
-}
-
-uint8_t ReadKeyCode() {
-  uint8_t code = platform::ConsoleReadKey();
-  return code == 0 ? platform::ConsoleReadKey() : code;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "console/direct_video.h"
 #include "console/help_texts.h"
+#include "console/key_code.h"
 #include "console/screen_observer.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -35,11 +36,6 @@ void Announce(std::span<const std::string> lines, int first_line) {
   const auto first = lines.begin() + (first_line - 1);
   page.lines.assign(first, first + std::min<std::ptrdiff_t>(kTextRows, lines.end() - first));
   for (ScreenObserver* observer : ScreenObservers()) observer->PageShown(page);
-}
-
-uint8_t ReadKeyCode() {
-  uint8_t code = platform::ConsoleReadKey();
-  return code == 0 ? platform::ConsoleReadKey() : code;
 }
 
 void ShowHelp(std::string_view heading_utf8, int heading_column,

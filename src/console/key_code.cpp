@@ -1,0 +1,12 @@
+#include "console/key_code.h"
+
+#include "platform/console.h"
+
+namespace console {
+
+uint8_t ReadKeyCode() {
+  const uint8_t code = platform::ConsoleReadKey();
+  return code == 0 ? platform::ConsoleReadKey() : code;
+}
+
+}  // namespace console

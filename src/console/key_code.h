@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace console {
+
+// Reads a key and gives its character code, or the scan code of an extended
+// key, as the menu and the pager compare keys. Both kinds share one range, so
+// a letter acts as the cursor key whose scan code it equals.
+uint8_t ReadKeyCode();
+
+}  // namespace console
