@@ -7,6 +7,9 @@
 namespace console {
 namespace {
 
+// Light grey on black, like the stones.
+constexpr uint8_t kRubbleAttr = 0x07;
+
 template <size_t N>
 uint8_t RandomEntry(const std::array<uint8_t, N>& table) {
   return table[platform::Random(static_cast<int>(N))];
@@ -34,21 +37,21 @@ AtmosphereWindow::AtmosphereWindow(platform::WindowRect bounds) : ScreenWindow(b
 
 void AtmosphereWindow::DrawLeftBorder() {
   const int row = platform::ConsoleRow();
-  if (border_mode_ == BorderWall) {
+  if (BorderMode() == BorderWall) {
     WriteAt(1, row, std::string(1, static_cast<char>(RandomEntry(kLeftWallGlyphs))),
             Settings.BorderAttr);
-  } else if (border_mode_ == BorderTop) {
+  } else if (BorderMode() == BorderTop) {
     WriteAt(1, row, std::string(1, static_cast<char>(kFrameTopLeft)), Settings.BorderAttr);
   }
 }
 
 void AtmosphereWindow::DrawRightBorder() {
   const int row = platform::ConsoleRow();
-  if (border_mode_ == BorderWall) {
+  if (BorderMode() == BorderWall) {
     std::string stone(1, static_cast<char>(RandomEntry(kRightWallGlyphs)));
-    WriteAt(bounds_.right - 3, row, stone + "  ", Settings.BorderAttr);
-  } else if (border_mode_ == BorderTop) {
-    WriteAt(bounds_.right - 2, row, std::string(kFrameTopRight.begin(), kFrameTopRight.end()),
+    WriteAt(Bounds().right - 3, row, stone + "  ", Settings.BorderAttr);
+  } else if (BorderMode() == BorderTop) {
+    WriteAt(Bounds().right - 2, row, std::string(kFrameTopRight.begin(), kFrameTopRight.end()),
             Settings.BorderAttr);
   }
 }
@@ -65,16 +68,9 @@ void AtmosphereWindow::LeadIn() {
 }
 
 void AtmosphereWindow::DrawGroundLine() {
-  Rumble();
-  NewLine();
-  const int row = platform::ConsoleRow();
-  size_t d = static_cast<size_t>(platform::Random(static_cast<int>(kAtmosGroundPattern.size())));
   // The rubble covers both wall stones of its row; the two columns after
   // the right stone stay black.
-  for (int column = 1; column <= (bounds_.right - bounds_.left) - 1; ++column) {
-    FillCells(column, row, 1, kAtmosGroundPattern[d], 0x07);
-    d = (d + 1) % kAtmosGroundPattern.size();
-  }
+  DrawGround(kAtmosGroundPattern, Width() - 2, kRubbleAttr);
 }
 
 }  // namespace console

@@ -196,14 +196,18 @@ void ScreenWindow::LeadIn() {
   NewLine();
 }
 
-void ScreenWindow::DrawGroundLine() {
+void ScreenWindow::DrawGroundLine() { DrawGround(kGroundPattern, Width(), Settings.NormalAttr); }
+
+void ScreenWindow::DrawGround(std::span<const uint8_t> pattern, int columns, uint8_t attr) {
   Rumble();
   NewLine();
-  int d = platform::Random(30) + 1;
-  for (int column = 1; column <= Width(); ++column) {
-    FillCells(column, ConsoleRow(), 1, kGroundPattern[d - 1], Settings.NormalAttr);
-    d = d == 30 ? 1 : d + 1;
+  size_t d = static_cast<size_t>(platform::Random(static_cast<int>(pattern.size())));
+  std::string ground;
+  for (int column = 1; column <= columns; ++column) {
+    ground += static_cast<char>(pattern[d]);
+    d = (d + 1) % pattern.size();
   }
+  WriteAt(1, ConsoleRow(), ground, attr);
 }
 
 void ScreenWindow::Rumble() { console::Rumble(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,12 @@ class ScreenWindow {
   // Rows and columns of the window itself.
   int Width() const { return bounds_.right - bounds_.left + 1; }
   int Height() const { return bounds_.bottom - bounds_.top + 1; }
+  // The steps of DrawGroundLine: a rumble, a new row, and across the row's
+  // first `columns` cells the pattern in the attribute, repeated from a
+  // random start.
+  void DrawGround(std::span<const uint8_t> pattern, int columns, uint8_t attr);
 
+ private:
   uint8_t attr_ = 0;
   uint16_t status_ = 0;
   platform::WindowRect bounds_;
