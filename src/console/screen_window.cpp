@@ -136,7 +136,7 @@ std::string ScreenWindow::ReadLine() {
   SetAttr(Settings.NormalAttr);
   if (status_ != StatusReceiving) SetStatus(StatusReceiving);
   ApplyAttr();
-  TypeOut("\x10 ");
+  TypeOut(kPrompt);
   SetAttr(Settings.InputAttr);
   std::string line = LineEditor(*this, history_, max_input_length_).Run();
   SetAttr(Settings.NormalAttr);

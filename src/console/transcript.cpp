@@ -1,5 +1,6 @@
 #include "console/transcript.h"
 
+#include "console/screen_window.h"
 #include "platform/cp437.h"
 
 namespace console {
@@ -18,7 +19,7 @@ void Transcript::LineWritten(const std::string& cp437) {
 }
 
 void Transcript::ReadStarted() {
-  Put(out_, platform::Utf8FromCp437("\x10 "));
+  Put(out_, platform::Utf8FromCp437(kPrompt));
   std::fflush(out_);
 }
 
