@@ -16,12 +16,11 @@ using platform::Screen;
 template <typename Put>
 void ForRun(int column, int row, int count, Put put) {
   platform::WindowRect w = ConsoleWindow();
-  // Positions are bytes on the original machine; a sum past 255 writes nothing.
   int screen_column = column - 1 + (w.left - 1);
   int screen_row = row - 1 + (w.top - 1);
-  if (column < 1 || row < 1 || screen_column > 255 || screen_row > 255) return;
-  if (screen_column > w.right - 1 || screen_row > w.bottom - 1 || count <= 0) return;
-  count = std::min(count, w.right - 1 - screen_column + 1);
+  if (column < 1 || row < 1 || count <= 0) return;
+  if (screen_column > w.right - 1 || screen_row > w.bottom - 1) return;
+  count = std::min(count, w.right - screen_column);
   for (int i = 0; i < count; ++i) put(screen_column + i, screen_row, i);
 }
 

@@ -37,7 +37,7 @@ TEST_F(DirectVideoTest, PositionsOutsideTheWindowAndEmptyRunsWriteNothing) {
   console::FillCells(1, 24, 5, 'x', 0x70);  // screen row 25: outside the window
   console::FillCells(1, 1, 0, 'x', 0x70);
   console::WriteAt(1, 1, "", 0x70);
-  console::FillCells(250, 1, 3, 'x', 0x70);  // past 255 as a byte sum
+  console::FillCells(250, 1, 3, 'x', 0x70);  // far past the right edge
   EXPECT_EQ(platform::Screen().cells, before);
 }
 
