@@ -4,60 +4,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game_text.h"
+
 namespace console {
 namespace {
 
-// Decodes UTF-8 into code points; a malformed sequence becomes U+FFFD, which
-// no code page 437 character is.
-std::u32string Decode(std::string_view text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80    ? 1
-                               : lead >= 0xF0 ? 4
-                               : lead >= 0xE0 ? 3
-                               : lead >= 0xC0 ? 2
-                                              : 0;
-    if (length == 0 || i + length > text.size()) {
-      out += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    out += code;
-    i += length;
-  }
-  return out;
-}
-
-// The upper half of code page 437, 80h to FFh, in code order.
-const std::u32string& UpperHalf() {
-  static const std::u32string table = Decode(
-      "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»"
-      "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-      "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0");
-  return table;
-}
-
-// A character that a help line may hold: printable ASCII or the upper half.
-bool InCodePage437(char32_t code) {
-  return (code >= 0x20 && code <= 0x7E) || UpperHalf().find(code) != std::u32string::npos;
-}
-
-TEST(HelpTexts, CodePage437TableIsComplete) {
-  EXPECT_EQ(UpperHalf().size(), 128u);
-  EXPECT_TRUE(InCodePage437(U'É'));
-  EXPECT_FALSE(InCodePage437(U'Á'));
-  EXPECT_FALSE(InCodePage437(U'\t'));
-}
+using testing_support::GameBytes;
+using testing_support::HasStrayControl;
 
 TEST(HelpTexts, EveryLineFitsOneRowInCodePage437) {
   struct Case {
@@ -72,11 +31,14 @@ TEST(HelpTexts, EveryLineFitsOneRowInCodePage437) {
   for (const Case& c : cases) {
     std::size_t longest = 0;
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
-      const std::u32string line = Decode(c.lines[i]);
-      longest = std::max(longest, line.size());
-      EXPECT_LE(line.size(), 80u) << c.name << " line " << i + 1;
-      EXPECT_TRUE(std::all_of(line.begin(), line.end(), InCodePage437))
-          << c.name << " line " << i + 1 << ": " << c.lines[i];
+      SCOPED_TRACE(testing::Message() << c.name << " line " << i + 1 << ": " << c.lines[i]);
+      const std::optional<std::string> line = GameBytes(c.lines[i]);
+      ASSERT_TRUE(line.has_value()) << "outside code page 437";
+      longest = std::max(longest, line->size());
+      EXPECT_LE(line->size(), 80u);
+      // A line is one row: no control character, not even a line break.
+      EXPECT_FALSE(HasStrayControl(*line));
+      EXPECT_EQ(line->find('\r'), std::string::npos);
     }
     EXPECT_EQ(longest, c.longest) << c.name;
   }

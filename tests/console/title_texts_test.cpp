@@ -3,20 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "game_text.h"
 
 namespace console {
 namespace {
-
-// Characters of a UTF-8 text: every byte that does not continue a
-// multi-byte sequence starts one.
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (unsigned char byte : text) {
-    if ((byte & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
 
 TEST(TitleTexts, EveryLineHasTheLengthOfItsPlace) {
   struct Case {
@@ -36,7 +30,9 @@ TEST(TitleTexts, EveryLineHasTheLengthOfItsPlace) {
       {"subtitle", kSubtitleLine, 24},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CharacterCount(c.text), c.length) << c.role << ": " << c.text;
+    const std::optional<std::string> bytes = testing_support::GameBytes(c.text);
+    ASSERT_TRUE(bytes.has_value()) << c.role << " outside code page 437: " << c.text;
+    EXPECT_EQ(bytes->size(), c.length) << c.role << ": " << c.text;
   }
 }
 

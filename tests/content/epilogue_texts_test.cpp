@@ -12,7 +12,7 @@
 namespace content {
 namespace {
 
-using content_tests::GameBytes;
+using testing_support::GameBytes;
 
 TEST(EpilogueTexts, EveryTextHasItsLengthAndNoLineBreak) {
   const struct {

@@ -14,7 +14,7 @@
 namespace content {
 namespace {
 
-using content_tests::GameBytes;
+using testing_support::GameBytes;
 
 struct ExpectedRoom {
   std::string_view name;

@@ -13,8 +13,8 @@
 namespace content::world_texts {
 namespace {
 
-using content_tests::GameBytes;
-using content_tests::HasStrayControl;
+using testing_support::GameBytes;
+using testing_support::HasStrayControl;
 
 struct NamedText {
   std::string_view name;

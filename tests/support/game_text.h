@@ -7,9 +7,9 @@
 
 #include "platform/cp437.h"
 
-namespace content_tests {
+namespace testing_support {
 
-// The code page 437 bytes that a UTF-8 text of the world becomes in the game,
+// The code page 437 bytes that a UTF-8 text of the source becomes in the game,
 // one per code point; nothing when the UTF-8 is malformed or holds a character
 // that code page 437 lacks.
 inline std::optional<std::string> GameBytes(std::string_view utf8) {
@@ -34,4 +34,4 @@ inline bool HasStrayControl(std::string_view bytes) {
   return false;
 }
 
-}  // namespace content_tests
+}  // namespace testing_support
