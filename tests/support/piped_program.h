@@ -39,10 +39,18 @@ inline Result RunProgram(const std::vector<std::string>& arguments, const std::s
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, binary, &actions, nullptr, argv.data(), environ), 0);
+  const int spawn_error = posix_spawn(&pid, binary, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);
   close(out[1]);
+  // Without a program on the other end, writing the input would end the
+  // test with SIGPIPE instead of a failure.
+  EXPECT_EQ(spawn_error, 0) << "cannot start " << binary;
+  if (spawn_error != 0) {
+    close(in[1]);
+    close(out[0]);
+    return {};
+  }
   // The game's answers are short; the whole input fits the pipe at once.
   EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
   close(in[1]);
