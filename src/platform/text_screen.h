@@ -40,6 +40,7 @@ struct TextScreen {
 
   Cell& At(int column, int row) { return cells[row * kScreenColumns + column]; }
   const Cell& At(int column, int row) const { return cells[row * kScreenColumns + column]; }
+  friend bool operator==(const TextScreen&, const TextScreen&) = default;
 };
 
 }  // namespace platform

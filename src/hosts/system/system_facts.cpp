@@ -51,4 +51,14 @@ platform::TimeOfDay SystemLocalTime() {
   return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
+uint64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000 + static_cast<uint64_t>(now.tv_nsec);
+}
+
+timespec TimespecOfNs(uint64_t ns) {
+  return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
 }  // namespace hosts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "platform/host.h"
 
@@ -11,5 +12,9 @@ namespace hosts {
 // within the process's address-space and data limits.
 uint64_t SystemFreeMemoryBytes();
 platform::TimeOfDay SystemLocalTime();
+// The monotonic clock that real time and waits are measured on, and a time
+// on it or a duration as the system calls take them.
+uint64_t MonotonicNs();
+timespec TimespecOfNs(uint64_t ns);
 
 }  // namespace hosts

@@ -39,16 +39,6 @@ using platform::TextScreen;
 
 constexpr int kEscapeDelayMs = 25;
 
-uint64_t MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000 + static_cast<uint64_t>(now.tv_nsec);
-}
-
-timespec Duration(uint64_t ns) {
-  return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-}
-
 bool IsUtf8(const char* codeset) {
   std::string name;
   for (const char* c = codeset; *c; ++c) {
@@ -84,11 +74,6 @@ std::string LeavingSequence() {
     if (code != nullptr && code != reinterpret_cast<const char*>(-1)) sequence += code;
   }
   return sequence;
-}
-
-bool SameScreen(const TextScreen& a, const TextScreen& b) {
-  return a.cells == b.cells && a.cursor_column == b.cursor_column &&
-         a.cursor_row == b.cursor_row && a.cursor_shape == b.cursor_shape && a.font == b.font;
 }
 
 int CursorVisibility(platform::CursorShape shape) {
@@ -232,7 +217,7 @@ TerminalHost::State::~State() {
 
 void TerminalHost::State::Present(const TextScreen& screen) {
   TakeSignals();
-  if (!too_small && shown && SameScreen(screen, *shown)) return;
+  if (!too_small && shown && screen == *shown) return;
   last = screen;
   if (!too_small) Draw();
 }
@@ -364,7 +349,7 @@ void TerminalHost::State::WaitMs(uint32_t delay_ms) {
       return;
     }
     if (now_ns >= end_ns) return;
-    timespec left = Duration(end_ns - now_ns);
+    timespec left = TimespecOfNs(end_ns - now_ns);
     Poll(&left);
   }
 }

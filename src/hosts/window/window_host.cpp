@@ -40,22 +40,10 @@ constexpr uint64_t kKeyPollIntervalNs = 1'000'000;
 constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
 constexpr int kDefaultRefreshHz = 60;
 
-uint64_t MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000 + static_cast<uint64_t>(now.tv_nsec);
-}
-
 void SleepUntil(uint64_t deadline_ns) {
-  const timespec until{static_cast<time_t>(deadline_ns / 1'000'000'000),
-                       static_cast<long>(deadline_ns % 1'000'000'000)};
+  const timespec until = TimespecOfNs(deadline_ns);
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
   }
-}
-
-bool SameScreen(const TextScreen& a, const TextScreen& b) {
-  return a.cells == b.cells && a.cursor_column == b.cursor_column &&
-         a.cursor_row == b.cursor_row && a.cursor_shape == b.cursor_shape && a.font == b.font;
 }
 
 [[noreturn]] void FailToOpen() {
@@ -222,7 +210,7 @@ bool WindowHost::State::CursorOn(uint64_t now_ns) const {
 }
 
 bool WindowHost::State::NeedsDraw(uint64_t now_ns) const {
-  return redraw || !shown || !SameScreen(pending, *shown) || CursorOn(now_ns) != shown_cursor_on;
+  return redraw || !shown || pending != *shown || CursorOn(now_ns) != shown_cursor_on;
 }
 
 void WindowHost::State::DrawIfDue(uint64_t now_ns) {
