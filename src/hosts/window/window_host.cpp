@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -42,7 +43,9 @@ constexpr int kDefaultRefreshHz = 60;
 
 void SleepUntil(uint64_t deadline_ns) {
   const timespec until = TimespecOfNs(deadline_ns);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
+  // A sleep a signal cut short goes on to the same deadline; any other
+  // failure would only fail again, at once and for ever.
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
   }
 }
 
