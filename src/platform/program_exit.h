@@ -15,15 +15,17 @@ struct ProgramExit {
 
 [[noreturn]] inline void EndProgram(int exit_code) { throw ProgramExit{exit_code, {}}; }
 
-// Run-time errors: programming errors, never a player's.
+// Run-time errors: the heap running out, and programming errors that no
+// command reaches.
+inline constexpr int kErrorOutOfMemory = 203;
 inline constexpr int kErrorAbstractCall = 211;
 inline constexpr int kErrorIndexRange = 213;
 inline constexpr int kErrorListFull = 214;
 
-// A programming error that no command reaches: the run time stops the
-// program with the error's number as its exit code.
-[[noreturn]] inline void RunTimeError(int number) {
-  throw ProgramExit{number, "Runtime error " + std::to_string(number)};
+// The run time stops the program with the error's number as its exit code.
+inline ProgramExit RunTimeErrorExit(int number) {
+  return ProgramExit{number, "Runtime error " + std::to_string(number)};
 }
+[[noreturn]] inline void RunTimeError(int number) { throw RunTimeErrorExit(number); }
 
 }  // namespace platform

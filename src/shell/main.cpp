@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -88,17 +90,26 @@ int Run(const shell::Options& options) {
     screen_observers.push_back(plain_screens.get());
   }
   platform::ProgramExit exit{0, {}};
+  // Any other exception still ends the program as an uncaught one does, but
+  // only once the host has put the real terminal back, so that its report
+  // can be read.
+  std::exception_ptr failure;
   {
     platform::PowerOn machine(*host);
     try {
       exit.exit_code = shell::RunMorvandia(options.game, observers, screen_observers);
     } catch (const platform::ProgramExit& early) {
       exit = early;
+    } catch (const std::bad_alloc&) {
+      exit = platform::RunTimeErrorExit(platform::kErrorOutOfMemory);
+    } catch (...) {
+      failure = std::current_exception();
     }
     platform::PresentScreen();
   }
   host.reset();
   if (transcript_file) std::fclose(transcript_file);
+  if (failure) std::rethrow_exception(failure);
   if (!exit.message.empty()) std::fprintf(stderr, "%s\n", exit.message.c_str());
   return exit.exit_code;
 }
