@@ -61,6 +61,10 @@ TEST(PlainHostTest, UnknownOptionsAreRefusedWithTheUsage) {
   EXPECT_EQ(RunProgram({"--version"}, "").output.rfind("morvandia ", 0), 0u);
 }
 
+TEST(PlainHostTest, PipedWithoutPlainTheProgramRefusesToStartAsForAnyHostItCannotOpen) {
+  EXPECT_EQ(RunProgram({}, "\n").exit_code, 2);
+}
+
 // The keys that the plain host makes of its input, to its end.
 std::vector<platform::Key> KeysOf(const std::string& input) {
   int fds[2];

@@ -11,10 +11,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +50,6 @@ bool IsUtf8(const char* codeset) {
 bool WantsColor() {
   const char* no_color = std::getenv("NO_COLOR");
   return no_color == nullptr || *no_color == '\0';
-}
-
-[[noreturn]] void Fail(const std::string& message) {
-  std::fprintf(stderr, "morvandia: %s\n", message.c_str());
-  std::exit(1);
 }
 
 void WriteAll(int fd, std::string_view text) {
@@ -174,14 +169,16 @@ TerminalHost::State::State(const TerminalOptions& options)
                          : standard_glyphs) {
   termios shell_modes{};
   if (!isatty(input_fd) || !isatty(output_fd) || tcgetattr(input_fd, &shell_modes) != 0) {
-    Fail("hace falta un terminal (o la opción --plain).");
+    throw std::runtime_error("hace falta un terminal (o la opción --plain).");
   }
   input = fdopen(dup(input_fd), "r");
   output = fdopen(dup(output_fd), "w");
   curses = newterm(nullptr, output, input);
   if (curses == nullptr) {
+    std::fclose(input);
+    std::fclose(output);
     const char* term = std::getenv("TERM");
-    Fail("no se conoce el terminal \"" + std::string(term ? term : "") + "\".");
+    throw std::runtime_error("no se conoce el terminal \"" + std::string(term ? term : "") + "\".");
   }
   set_term(curses);
   raw();

@@ -25,7 +25,8 @@ struct TerminalOptions {
 // their totals; the speaker through the sound card when one opens. Without
 // colours (or with NO_COLOR set) the display is monochrome. The terminal is
 // restored on every way out, and the last screen's text is left readable in
-// it. One terminal host at a time.
+// it. Throws std::runtime_error when there is no terminal it can use. One
+// terminal host at a time.
 class TerminalHost : public platform::Host {
  public:
   explicit TerminalHost(const TerminalOptions& options);
