@@ -56,6 +56,13 @@ std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
   return host;
 }
 
+// Closes a file the program wrote; false when a write to it or the close
+// failed.
+bool CloseWritten(std::FILE* file) {
+  const bool written = std::ferror(file) == 0;
+  return std::fclose(file) == 0 && written;
+}
+
 int Run(const shell::Options& options) {
   std::FILE* transcript_file = nullptr;
   if (!options.transcript_file.empty()) {
@@ -108,9 +115,14 @@ int Run(const shell::Options& options) {
     platform::PresentScreen();
   }
   host.reset();
-  if (transcript_file) std::fclose(transcript_file);
+  const bool transcript_kept = !transcript_file || CloseWritten(transcript_file);
   if (failure) std::rethrow_exception(failure);
   if (!exit.message.empty()) std::fprintf(stderr, "%s\n", exit.message.c_str());
+  if (!transcript_kept) {
+    std::fprintf(stderr, "morvandia: no se pudo escribir la transcripción en %s\n",
+                 options.transcript_file.c_str());
+    return 2;
+  }
   return exit.exit_code;
 }
 

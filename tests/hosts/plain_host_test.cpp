@@ -65,6 +65,11 @@ TEST(PlainHostTest, PipedWithoutPlainTheProgramRefusesToStartAsForAnyHostItCanno
   EXPECT_EQ(RunProgram({}, "\n").exit_code, 2);
 }
 
+TEST(PlainHostTest, ATranscriptThatCouldNotBeWrittenEndsTheProgramWithTwo) {
+  // A session that ends cleanly but whose lines the full device refused.
+  EXPECT_EQ(RunProgram({"--plain", "--transcript=/dev/full"}, "\nTERMINAR\nn").exit_code, 2);
+}
+
 // The keys that the plain host makes of its input, to its end.
 std::vector<platform::Key> KeysOf(const std::string& input) {
   int fds[2];
