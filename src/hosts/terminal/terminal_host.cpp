@@ -128,8 +128,8 @@ struct TerminalHost::State {
   // Starts afresh on the terminal's present size: the screen, or the request
   // to enlarge the terminal.
   void FitToTerminal();
-  // Draws the cells of `last` that the terminal does not show yet, and the
-  // cursor.
+  // Draws the cells of `presented` that the terminal does not show yet, and
+  // the cursor.
   void Draw();
   void DrawCell(int y, int x, platform::Cell cell, const GlyphTable& glyphs);
   void DrawTooSmall();
@@ -146,7 +146,7 @@ struct TerminalHost::State {
   ColorDepth depth = ColorDepth::Monochrome;
   std::optional<ColorPairs> pairs;
 
-  TextScreen last;                 // the screen last presented
+  TextScreen presented;            // the screen last presented
   std::optional<TextScreen> shown;  // what the terminal shows, when it shows the screen
   bool too_small = false;
 
@@ -209,35 +209,35 @@ TerminalHost::State::~State() {
   delscreen(curses);
   std::fclose(input);
   std::fclose(output);
-  WriteAll(output_fd, ScreenText(last, GlyphsOf(last.font)));
+  WriteAll(output_fd, ScreenText(presented, GlyphsOf(presented.font)));
 }
 
 void TerminalHost::State::Present(const TextScreen& screen) {
   TakeSignals();
   if (!too_small && shown && screen == *shown) return;
-  last = screen;
+  presented = screen;
   if (!too_small) Draw();
 }
 
 void TerminalHost::State::Draw() {
   int top = (LINES - kScreenRows) / 2;
   int left = (COLS - kScreenColumns) / 2;
-  const GlyphTable& glyphs = GlyphsOf(last.font);
+  const GlyphTable& glyphs = GlyphsOf(presented.font);
   // Another font changes every glyph.
-  if (shown && shown->font != last.font) shown.reset();
+  if (shown && shown->font != presented.font) shown.reset();
   for (int row = 0; row < kScreenRows; ++row) {
     for (int column = 0; column < kScreenColumns; ++column) {
-      platform::Cell cell = last.At(column, row);
+      platform::Cell cell = presented.At(column, row);
       if (!shown || shown->At(column, row) != cell) {
         DrawCell(top + row, left + column, cell, glyphs);
       }
     }
   }
-  shown = last;
-  int visibility = CursorVisibility(last.cursor_shape);
+  shown = presented;
+  int visibility = CursorVisibility(presented.cursor_shape);
   if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
-  move(top + std::clamp(last.cursor_row, 0, kScreenRows - 1),
-       left + std::clamp(last.cursor_column, 0, kScreenColumns - 1));
+  move(top + std::clamp(presented.cursor_row, 0, kScreenRows - 1),
+       left + std::clamp(presented.cursor_column, 0, kScreenColumns - 1));
   refresh();
 }
 

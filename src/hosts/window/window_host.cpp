@@ -113,7 +113,7 @@ struct WindowHost::State {
   std::vector<uint32_t> pixels = std::vector<uint32_t>(kPictureWidthPx * kPictureHeightPx);
   std::unique_ptr<SpeakerOutput> speaker;
 
-  TextScreen pending;                // the screen last presented
+  TextScreen presented;             // the screen last presented
   std::optional<TextScreen> shown;  // what the window shows, once it shows a screen
   bool shown_cursor_on = false;
   bool redraw = true;  // the window lost its picture (exposed, resized)
@@ -149,8 +149,8 @@ WindowHost::State::State(const WindowOptions& host_options, std::span<const uint
   }
   SDL_StartTextInput();
   speaker = SpeakerOutput::Open(options.mute);
-  pending.cells.fill(platform::Cell{' ', 0x00});
-  pending.cursor_shape = platform::CursorShape::Hidden;
+  presented.cells.fill(platform::Cell{' ', 0x00});
+  presented.cursor_shape = platform::CursorShape::Hidden;
 }
 
 void WindowHost::State::Pump() {
@@ -208,12 +208,12 @@ void WindowHost::State::ToggleFullscreen() {
 }
 
 bool WindowHost::State::CursorOn(uint64_t now_ns) const {
-  return pending.cursor_shape != platform::CursorShape::Hidden &&
+  return presented.cursor_shape != platform::CursorShape::Hidden &&
          ((now_ns - start_ns) / kBlinkNs) % 2 == 0;
 }
 
 bool WindowHost::State::NeedsDraw(uint64_t now_ns) const {
-  return redraw || !shown || pending != *shown || CursorOn(now_ns) != shown_cursor_on;
+  return redraw || !shown || presented != *shown || CursorOn(now_ns) != shown_cursor_on;
 }
 
 void WindowHost::State::DrawIfDue(uint64_t now_ns) {
@@ -222,7 +222,7 @@ void WindowHost::State::DrawIfDue(uint64_t now_ns) {
 
 void WindowHost::State::Draw(uint64_t now_ns) {
   const bool cursor_on = CursorOn(now_ns);
-  DrawScreen(pending, fonts, options.monochrome, cursor_on, pixels);
+  DrawScreen(presented, fonts, options.monochrome, cursor_on, pixels);
   SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kPictureWidthPx * 4);
   SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer.get());
@@ -233,7 +233,7 @@ void WindowHost::State::Draw(uint64_t now_ns) {
   const SDL_Rect target{place.x, place.y, place.width, place.height};
   SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
   SDL_RenderPresent(renderer.get());
-  shown = pending;
+  shown = presented;
   shown_cursor_on = cursor_on;
   redraw = false;
   next_frame_ns = now_ns + frame_interval_ns;
@@ -242,7 +242,7 @@ void WindowHost::State::Draw(uint64_t now_ns) {
 
 uint64_t WindowHost::State::NextWakeNs(uint64_t now_ns) const {
   if (NeedsDraw(now_ns)) return std::max(now_ns, next_frame_ns);
-  if (pending.cursor_shape == platform::CursorShape::Hidden) return kNever;
+  if (presented.cursor_shape == platform::CursorShape::Hidden) return kNever;
   return start_ns + ((now_ns - start_ns) / kBlinkNs + 1) * kBlinkNs;
 }
 
@@ -252,7 +252,7 @@ void WindowHost::State::TakeScreenshot() {
   if (options.screenshot_file.empty() || screenshot_taken) return;
   screenshot_taken = true;
   std::vector<uint32_t> shot(pixels.size());
-  DrawScreen(pending, fonts, options.monochrome, true, shot);
+  DrawScreen(presented, fonts, options.monochrome, true, shot);
   if (!WritePng(options.screenshot_file, kPictureWidthPx, kPictureHeightPx, shot)) {
     std::fprintf(stderr, "morvandia: no se puede escribir la captura en %s\n",
                  options.screenshot_file.c_str());
@@ -265,7 +265,7 @@ WindowHost::WindowHost(const WindowOptions& options, std::span<const uint8_t> pr
 WindowHost::~WindowHost() = default;
 
 void WindowHost::Present(const TextScreen& screen) {
-  state_->pending = screen;
+  state_->presented = screen;
   state_->DrawIfDue(MonotonicNs());
 }
 
