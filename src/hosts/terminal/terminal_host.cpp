@@ -38,6 +38,8 @@ using platform::kScreenRows;
 using platform::TextScreen;
 
 constexpr int kEscapeDelayMs = 25;
+// A poll's timeout that only takes what has already arrived.
+constexpr timespec kNoWait{};
 
 bool IsUtf8(const char* codeset) {
   std::string name;
@@ -323,8 +325,7 @@ bool TerminalHost::State::TakeBreak() {
 }
 
 KeyEvent TerminalHost::State::ReadKey() {
-  const timespec now{};
-  Poll(&now);
+  Poll(&kNoWait);
   for (;;) {
     if (TakeBreak()) return {KeyEvent::Kind::Break, {}};
     if (!keys.empty()) {
@@ -361,14 +362,12 @@ void TerminalHost::Present(const platform::TextScreen& screen) { state_->Present
 platform::KeyEvent TerminalHost::ReadKey() { return state_->ReadKey(); }
 
 bool TerminalHost::KeyWaiting() {
-  const timespec now{};
-  state_->Poll(&now);
+  state_->Poll(&kNoWait);
   return !state_->keys.empty();
 }
 
 bool TerminalHost::BreakPending() {
-  const timespec now{};
-  state_->Poll(&now);
+  state_->Poll(&kNoWait);
   return state_->TakeBreak();
 }
 
