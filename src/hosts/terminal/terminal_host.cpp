@@ -175,10 +175,10 @@ TerminalHost::State::State(const TerminalOptions& options)
   }
   input = fdopen(dup(input_fd), "r");
   output = fdopen(dup(output_fd), "w");
-  curses = newterm(nullptr, output, input);
+  if (input && output) curses = newterm(nullptr, output, input);
   if (curses == nullptr) {
-    std::fclose(input);
-    std::fclose(output);
+    if (input) std::fclose(input);
+    if (output) std::fclose(output);
     const char* term = std::getenv("TERM");
     throw std::runtime_error("no se conoce el terminal \"" + std::string(term ? term : "") + "\".");
   }
