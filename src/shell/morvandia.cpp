@@ -87,6 +87,21 @@ class ScreenObserversAdded {
   std::vector<console::ScreenObserver*> observers_;
 };
 
+// Makes the window the one every Say writes into, for as long as the program
+// runs. However the program ends (Ctrl+Break, the menu's "Terminar", input
+// that ends), no pointer to the window outlives it, and a replay silenced
+// with "/I" leaves the output on again.
+class GameWindowInForce {
+ public:
+  explicit GameWindowInForce(console::ScreenWindow& window) { console::Window = &window; }
+  ~GameWindowInForce() {
+    console::Window = nullptr;
+    world::OutputEnabled = true;
+  }
+  GameWindowInForce(const GameWindowInForce&) = delete;
+  GameWindowInForce& operator=(const GameWindowInForce&) = delete;
+};
+
 std::string Greeting(int hour) {
   if (hour < 12) return "Buenos días."_cp437;
   if (hour <= 18) return "Buenas tardes."_cp437;
@@ -116,7 +131,7 @@ int RunMorvandia(const GameParameters& parameters,
   auto game = std::make_unique<content::WorldGame>(&player, command::VerbTable);
 
   std::unique_ptr<console::ScreenWindow> window = console::MakeWindow(kGameWindow);
-  console::Window = window.get();
+  GameWindowInForce window_in_force(*window);
   for (console::WindowObserver* observer : observers) window->AddObserver(observer);
   window->SetHistory(game->Log());
   console::SetTypingDelay(0);
@@ -178,7 +193,6 @@ int RunMorvandia(const GameParameters& parameters,
   platform::ConsoleClear();
   platform::SetTextMode();
   platform::ConsoleGoto(1, 2);
-  console::Window = nullptr;
   return 0;
 }
 

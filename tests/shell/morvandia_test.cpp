@@ -7,10 +7,12 @@
 #include <fstream>
 
 #include "console/help_texts.h"
+#include "console/screen_window.h"
 #include "console/title_texts.h"
 #include "console/window_observer.h"
 #include "headless_machine.h"
 #include "screen_recorder.h"
+#include "world/thing.h"
 
 namespace {
 
@@ -245,6 +247,15 @@ TEST_F(StartUpReplayTest, AMissingTraceIsSaidEvenWhenSilentAndPlayStarts) {
   EXPECT_EQ(Head(run, 6),
             (std::vector<std::string>{"Inicializando la morvandia...", "Ejecutando el rastro...",
                                       "Fichero rastro no encontrado.", "", "Buenos días.", ""}));
+}
+
+TEST_F(StartUpReplayTest, AnEndInTheMiddleOfASilentReplayLeavesNoWindowAndTheOutputOn) {
+  // The hand-written "salvar" asks for a name, and the input has ended.
+  Write("SALVAR.TRK", "salvar\r\n");
+  ProgramRun run;
+  EXPECT_EQ(run.Start({"SALVAR.TRK", "/I"}), 1);
+  EXPECT_EQ(console::Window, nullptr);
+  EXPECT_TRUE(world::OutputEnabled);
 }
 
 TEST_F(StartUpReplayTest, ATraceThatEndsTheGameStillGreetsThenGoesStraightToTheEnding) {
