@@ -12,6 +12,7 @@
 // and nothing is ever passed to a shell.
 namespace command {
 
+// The trace the end of a game offers to save, in the current folder.
 inline constexpr std::string_view kDefaultTraceName = "TRAVEL.TRK";
 inline constexpr size_t kMaxTraceLine = 255;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "command/trace_file.h"
 #include "command/vocabulary.h"
 #include "console/atmosphere_window.h"
 #include "console/cursor_shapes.h"
@@ -182,8 +183,9 @@ int RunMorvandia(const GameParameters& parameters,
   game->Say("");
   game->Say("¿Desea salvar su rastro (S/N)?"_cp437);
   if (world::UpperCase(std::string(1, static_cast<char>(platform::ConsoleReadKey()))) == "S") {
-    game->Say("Salvando rastro hacia TRAVEL.TRK");
-    game->SaveTrace("TRAVEL.TRK");
+    const std::string trace_name(command::kDefaultTraceName);
+    game->Say("Salvando rastro hacia " + trace_name);
+    game->SaveTrace(trace_name);
   }
   window->Wipe();
   game.reset();
