@@ -1,6 +1,7 @@
 #include "world/room.h"
 
 #include "platform/cp437.h"
+#include "world/action_texts.h"
 #include "world/breakable.h"
 #include "world/doors.h"
 
@@ -12,11 +13,8 @@ namespace {
 
 // The answer when the player named nothing, or named what is not here.
 void SayNotHere(const Room& room, const std::string& name) {
-  if (name.empty()) {
-    room.Say("Complete la oración. No sea ambiguo."_cp437);
-  } else {
-    room.Say(Clip("No puede hacer eso. No existe \"" + name + "\" en este lugar."));
-  }
+  room.Say(name.empty() ? action_texts::Incomplete()
+                        : Clip("No puede hacer eso. " + action_texts::NotInPlace(name)));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "world/thing.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "console/screen_window.h"
 #include "platform/console.h"
 #include "world/text_folding.h"
@@ -22,6 +26,10 @@ Thing::Thing(std::string name, std::string description, uint8_t weight, Kind kin
       weight_(weight),
       kind_(kind) {}
 
+namespace {
+
+// The lines Say writes: a new one at each carriage return, and each cut to
+// the width, after its last blank where there is one.
 std::vector<std::string> BreakLines(const std::string& text, size_t width) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -44,6 +52,8 @@ std::vector<std::string> BreakLines(const std::string& text, size_t width) {
     start = cr + 1;
   }
 }
+
+}  // namespace
 
 void Thing::Say(const std::string& text) const {
   if (!OutputEnabled || console::Window == nullptr) return;

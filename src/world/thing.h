@@ -68,7 +68,4 @@ bool NameMatches(const std::string& stored, const std::string& typed);
 // accents significant.
 bool SameText(const std::string& a, const std::string& b);
 
-// The line breaking of Say without the output: the lines it would write.
-std::vector<std::string> BreakLines(const std::string& text, size_t width);
-
 }  // namespace world

@@ -31,7 +31,7 @@ void Character::Examine(const std::string& name) {
   if (found != nullptr) {
     Say(found->Describe());
   } else {
-    Say(Clip("No existe \"" + name + "\" en este lugar. Entre sus pertenencias tampoco."));
+    Say(Clip(NotInPlace(name) + " Entre sus pertenencias tampoco."));
   }
 }
 
