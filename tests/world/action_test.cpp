@@ -35,8 +35,6 @@ class ActionTest : public WorldTest {
 };
 
 const char* const kIncomplete = "Complete la oración. No sea ambiguo.";
-const Lines kFutile = {"Todos sus esfuerzos son en vano. Probablemente no esté usando el objeto ",
-                       "indicado."};
 
 TEST_F(ActionTest, RefusalsWithNothingCarriedSayWhyAndChangeNothing) {
   ExpectRefusals({
@@ -119,9 +117,9 @@ TEST_F(ActionTest, RefusalsWhileCarryingTheScalesAndTheSword) {
 }
 
 TEST_F(ActionTest, ADeadPlayerDoesNothingButDropGiveBreakAndWeigh) {
-  Carry({"BALANZA"});
+  Carry({"BALANZA", "MARTILLO", "ESPEJO"});
   player.Attacked("");
-  EXPECT_EQ(Said(), (Lines{"Lamento informarle que usted está muerto."}));
+  EXPECT_EQ(Said(), Lines{kDeath});
   player.Attacked("");  // the death is told once
   for (auto act : std::vector<std::function<void()>>{
            [&] { player.LookAround(); }, [&] { player.Examine("ESPEJO"); },
@@ -134,6 +132,10 @@ TEST_F(ActionTest, ADeadPlayerDoesNothingButDropGiveBreakAndWeigh) {
   EXPECT_EQ(Said(), Lines{});
   player.Weigh("ESPEJO");
   EXPECT_EQ(Said(), (Lines{"Usted coloca el objeto en el plato de la balanza.", "La aguja indica 3 bolsas."}));
+  player.Break("COFRE", "MARTILLO");
+  EXPECT_EQ(Said(), (Lines{"CRASSSHHH!!!", "¡Usted ha descubierto algo!"}));
+  player.Give("ESPEJO", "MERCADER");
+  EXPECT_EQ(Said(), (Lines{"Qué amable! Gracias..."}));
   player.DropAll();
   EXPECT_EQ(Said(), (Lines{"Usted deja todas sus pertencias en el suelo."}));
 }

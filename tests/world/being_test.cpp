@@ -4,10 +4,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const char* const kDeath = "Lamento informarle que usted está muerto.";
-const Lines kFutile = {"Todos sus esfuerzos son en vano. Probablemente no esté usando el objeto ",
-                       "indicado."};
-
 TEST_F(WorldTest, ATraderAsksForItsThingUntilGivenItAndGivesAdviceAfter) {
   Carry({"MARTILLO", "ESPEJO"});
   player.Break("COFRE", "MARTILLO");

@@ -15,7 +15,6 @@ class DoorTest : public WorldTest {
 };
 
 const char* const kKneel = "Usted se arrodilla, levanta los brazos y dice:";
-const char* const kDeath = "Lamento informarle que usted está muerto.";
 
 TEST_F(DoorTest, ADoorWithoutPasswordOpensWithItsTwinAndLeadsBothWays) {
   player.Open("PUERTA", "");

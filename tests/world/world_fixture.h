@@ -8,6 +8,11 @@
 #include "small_world.h"
 #include "world/character.h"
 
+// The answers that a death and a futile attack give, wrapped as Say writes them.
+inline constexpr const char* kDeath = "Lamento informarle que usted está muerto.";
+inline const std::vector<std::string> kFutile = {
+    "Todos sus esfuerzos son en vano. Probablemente no esté usando el objeto ", "indicado."};
+
 // The small world on a fresh machine, the player standing in room 1. Names
 // given to the actions are as the interpreter passes them: upper case,
 // accents folded.
