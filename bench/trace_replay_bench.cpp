@@ -19,7 +19,7 @@ constexpr int kCommands = 10'000;
 
 std::string WriteTrace() {
   const std::array<const char*, 8> mix = {"mirar",           "porciento",   "inventario",
-                                          "tomar antorcha",  "examinar la puerta",
+                                          "tomar antorcha",  "mirar la puerta",
                                           "soltar antorcha", "pesar nada", "xyzzy"};
   std::string path = "/tmp/morvandia-bench-" + std::to_string(getpid()) + ".trk";
   std::ofstream out(path, std::ios::binary);
