@@ -260,7 +260,7 @@ const std::array<std::string_view, kAdviceLineCount> AdviceText =
         " bienvenida y leída con atención.",
         "",
         "   Equipo Morvandia",
-        "   Contacto: el registro de incidencias del proyecto (véase el fichero README)",
+        "   Contacto: el registro de incidencias del proyecto",
         "",
         "",
         "",
