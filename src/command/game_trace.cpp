@@ -32,7 +32,7 @@ void Game::ReplayTrace(const std::string& file_name) {
   for (int i = 0; i < log_->Count(); ++i) {
     line_ = log_->At(i);
     Say("");
-    Say("\x10 " + line_);
+    Say(console::kPrompt + line_);
     PrepareCommand();
     Execute();
     if (Won() || Finished() || log_replacements_ != replaced) break;

@@ -39,8 +39,8 @@ void InitWindowSettings();
 bool IsColorDisplay();
 void SetTypingDelay(int level);
 
-// Typed before every line the player edits: a right-pointing triangle and
-// a blank.
+// Typed before every line the player edits, and before every line a trace
+// replays: a right-pointing triangle and a blank.
 inline constexpr char kPrompt[] = "\x10 ";
 
 // The status label shown on the bottom bar: a blank, 7Fh, a blank, the word.
