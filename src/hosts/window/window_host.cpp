@@ -40,6 +40,10 @@ constexpr uint64_t kPumpIntervalNs = 10'000'000;
 constexpr uint64_t kKeyPollIntervalNs = 1'000'000;
 constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
 constexpr int kDefaultRefreshHz = 60;
+// The window's size at scale 1: the picture 4:3 as a monitor of its time
+// showed it. It may be made as small as half that.
+constexpr int kMonitorWidthPx = 640;
+constexpr int kMonitorHeightPx = 480;
 
 void SleepUntil(uint64_t deadline_ns) {
   const timespec until = TimespecOfNs(deadline_ns);
@@ -74,13 +78,14 @@ std::unique_ptr<T, SdlDeleter> Opened(T* made) {
   return std::unique_ptr<T, SdlDeleter>(made);
 }
 
-// The largest whole multiple of a 640 x 480 monitor that the desktop holds
+// The largest whole multiple of the monitor's size that the desktop holds
 // with room for the window's frame.
 int StartScale() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   constexpr int kFrameRoomPx = 64;
-  return std::max(1, std::min(usable.w / 640, (usable.h - kFrameRoomPx) / 480));
+  return std::max(1, std::min(usable.w / kMonitorWidthPx,
+                              (usable.h - kFrameRoomPx) / kMonitorHeightPx));
 }
 
 }  // namespace
@@ -135,9 +140,9 @@ WindowHost::State::State(const WindowOptions& host_options, std::span<const uint
   assert(program_font.size() == StandardFont().size());
   const int scale = StartScale();
   window = Opened(SDL_CreateWindow("Morvandia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   640 * scale, 480 * scale,
+                                   kMonitorWidthPx * scale, kMonitorHeightPx * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  SDL_SetWindowMinimumSize(window.get(), 320, 240);
+  SDL_SetWindowMinimumSize(window.get(), kMonitorWidthPx / 2, kMonitorHeightPx / 2);
   renderer = Opened(SDL_CreateRenderer(window.get(), -1, 0));
   texture = Opened(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, kPictureWidthPx,
