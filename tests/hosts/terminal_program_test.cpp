@@ -132,6 +132,19 @@ TEST(TerminalProgramEndTest, EveryBreakRestoresTheTerminalAndLeavesTheMessageRea
   }
 }
 
+TEST(TerminalProgramEndTest, ACrashOrAQuitSignalPutsTheTerminalBackBeforeItKills) {
+  for (int signal_number : {SIGSEGV, SIGABRT, SIGQUIT}) {
+    SCOPED_TRACE(signal_number);
+    PtyTerminal terminal(80, 25);
+    terminal.Start(GameCommand());
+    ASSERT_TRUE(WaitForPrompt(terminal, 0, "►")) << terminal.Text();
+    terminal.Signal(signal_number);
+    EXPECT_TRUE(terminal.WaitForExit().has_value());
+    EXPECT_FALSE(terminal.OnAlternateScreen());
+    EXPECT_TRUE(terminal.CursorVisible());
+  }
+}
+
 TEST(TerminalProgramEndTest, TerminarTellsOfTheBurialAsksToSaveAndEndsCleanly) {
   PtyTerminal terminal(80, 25);
   terminal.Start(GameCommand());

@@ -14,7 +14,8 @@ namespace hosts {
 namespace {
 
 constexpr std::array<int, 3> kInterrupts = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array<int, 5> kCrashes = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// A quit sent from outside dies with a core dump as a crash does.
+constexpr std::array<int, 6> kCrashes = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 constexpr size_t kHandled = kInterrupts.size() + kCrashes.size() + 1;
 
 // Everything the handlers touch lives here, outside any object.

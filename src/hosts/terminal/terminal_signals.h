@@ -9,9 +9,10 @@ namespace hosts {
 // The signals the terminal host answers, for as long as it lives (one at a
 // time). SIGINT, SIGTERM and SIGHUP become a break, SIGWINCH a resize; both
 // are noted and wake a poll on WakeFd(), so a blocked read or a wait ends at
-// once. A crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) first puts the
-// terminal back as it was, then dies as it would have. Installed before
-// curses starts, these keep curses from installing handlers of its own.
+// once. A crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) or a quit
+// (SIGQUIT) first puts the terminal back as it was, then dies as it would
+// have. Installed before curses starts, these keep curses from installing
+// handlers of its own.
 class TerminalSignals {
  public:
   TerminalSignals();
