@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -76,16 +75,15 @@ std::vector<platform::Key> KeysOf(const std::string& input) {
   EXPECT_EQ(pipe(fds), 0);
   EXPECT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
   close(fds[1]);
-  std::FILE* in = fdopen(fds[0], "r");
   std::vector<platform::Key> keys;
   {
-    hosts::PlainHost host(in);
+    hosts::PlainHost host(fds[0]);
     for (platform::KeyEvent event = host.ReadKey(); event.kind == platform::KeyEvent::Kind::Key;
          event = host.ReadKey()) {
       keys.push_back(event.key);
     }
   }
-  std::fclose(in);
+  close(fds[0]);
   return keys;
 }
 

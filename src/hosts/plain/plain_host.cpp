@@ -144,8 +144,8 @@ struct PlainHost::State {
   }
 };
 
-PlainHost::PlainHost(std::FILE* input) : state_(std::make_unique<State>()) {
-  state_->fd = fileno(input);
+PlainHost::PlainHost(int input_fd) : state_(std::make_unique<State>()) {
+  state_->fd = input_fd;
   break_requested = 0;
   struct sigaction action {};
   action.sa_handler = OnInterrupt;

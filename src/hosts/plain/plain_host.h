@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 
 #include "platform/host.h"
@@ -15,7 +14,8 @@ namespace hosts {
 // type-ahead for the next blocking read only. End of input ends the program.
 class PlainHost : public platform::Host {
  public:
-  explicit PlainHost(std::FILE* input);
+  // Reads the input from input_fd directly, past any stdio buffer.
+  explicit PlainHost(int input_fd);
   ~PlainHost() override;
 
   void Present(const platform::TextScreen& screen) override;
