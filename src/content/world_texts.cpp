@@ -186,7 +186,9 @@ const std::string_view kCrossEscaleraDeCaracol =
     "Usted sube por la escalera de caracol y, sin saber cómo, sale a las terrazas.";
 
 // "Inscripción"
-const std::string_view kDescInscripcion = "Garabateado en el barro: \"No alimente al monstruo.\"";
+const std::string_view kDescInscripcion =
+    "Garabateado en el barro: \"No alimente al monstruo. Acabe con él: no tiene más defensa "
+    "que su hambre.\"";
 
 // "Monstruo"
 const std::string_view kDescMonstruo =
@@ -223,7 +225,9 @@ const std::string_view kAdviceGato =
 
 namespace room11 {
 // "Escalera de caracol"
-const std::string_view kDescEscaleraDeCaracol = "Una escalera de caracol que sube en la oscuridad.";
+const std::string_view kDescEscaleraDeCaracol =
+    "Una escalera de caracol que sube en la oscuridad. No es la misma por la que usted bajó: "
+    "de lo alto llegan gruñidos y un olor a fiera.";
 const std::string_view kCrossEscaleraDeCaracol =
     "Usted sube en espiral hasta un calabozo. El aire huele a fiera.";
 
@@ -754,7 +758,7 @@ namespace room36 {
 // "Inscripción"
 const std::string_view kDescInscripcion =
     "Grabado en una roca: \"No cruce el camino en esta dirección llevando el objeto que "
-    "recomienda el obispo.\"";
+    "recomienda el obispo: lo que nació de la nieve no sobrevive a este camino.\"";
 
 // "Camino"
 const std::string_view kDescCamino = "Un camino que lleva hacia un lago.";
