@@ -4,7 +4,7 @@ namespace console {
 
 const std::string_view kEpigraphFirstLine = " El muro que encierra a un hombre";
 const std::string_view kEpigraphSecondLine = "        guarda también su salida.";
-const std::string_view kEpigraphAttribution = "Maese Aldor";
+const std::string_view kEpigraphAttribution = "Viejo dicho";
 
 const std::string_view kPresenterLine = "Estudio Morvandia";
 const std::string_view kConjunctionLine = "y";
