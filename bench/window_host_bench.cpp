@@ -57,9 +57,10 @@ void Report(benchmark::State& state, const hosts::WindowHost& host, uint64_t fra
   state.counters["cpu_percent"] = 100 * (CpuSeconds() - cpu_at_start) / wall;
 }
 
-// Lines written and shown as fast as the program can: the host draws at most
-// one frame per refresh of the display and takes the rest as they come.
-void BM_ScrollFlatOut(benchmark::State& state) {
+// Writes one numbered line after another, calling `after_each` after every
+// line, and reports the frames and CPU it took.
+template <typename AfterEach>
+void ScrollLines(benchmark::State& state, AfterEach after_each) {
   WindowMachine pc;
   const uint64_t frames = pc.host.FramesDrawn();
   const double cpu = CpuSeconds();
@@ -68,9 +69,15 @@ void BM_ScrollFlatOut(benchmark::State& state) {
   for (auto _ : state) {
     platform::ConsoleWrite(Line(++number));
     platform::ConsoleNewLine();
-    platform::PresentScreen();
+    after_each();
   }
   Report(state, pc.host, frames, cpu, wall);
+}
+
+// Lines written and shown as fast as the program can: the host draws at most
+// one frame per refresh of the display and takes the rest as they come.
+void BM_ScrollFlatOut(benchmark::State& state) {
+  ScrollLines(state, [] { platform::PresentScreen(); });
   state.counters["lines_per_s"] = benchmark::Counter(double(state.iterations()),
                                                      benchmark::Counter::kIsRate);
 }
@@ -78,17 +85,7 @@ BENCHMARK(BM_ScrollFlatOut)->UseRealTime();
 
 // A line every 2 ms, as the window scrolls away at a scene change.
 void BM_ScrollPaced(benchmark::State& state) {
-  WindowMachine pc;
-  const uint64_t frames = pc.host.FramesDrawn();
-  const double cpu = CpuSeconds();
-  const double wall = WallSeconds();
-  int64_t number = 0;
-  for (auto _ : state) {
-    platform::ConsoleWrite(Line(++number));
-    platform::ConsoleNewLine();
-    platform::WaitMs(2);
-  }
-  Report(state, pc.host, frames, cpu, wall);
+  ScrollLines(state, [] { platform::WaitMs(2); });
 }
 BENCHMARK(BM_ScrollPaced)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 
