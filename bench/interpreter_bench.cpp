@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Commands per second through the interpreter on a world of the real size,
 // with the answers typed out to the game window on the headless host.
 #include <benchmark/benchmark.h>

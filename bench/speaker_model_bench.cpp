@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Rendering speed of the speaker model on the game's longest effect.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal host on a pseudo-terminal of its own: the processor time a
 // blocking key read takes, how closely a long run of short waits keeps to
 // its total, and the bytes the terminal receives for a whole screen and for

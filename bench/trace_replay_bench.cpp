@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A trace of 10,000 commands replayed silently ("/I") by the whole program on
 // the plain host, from start-up to the save question.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window host while text scrolls and while the game waits at its prompt:
 // frames drawn per second and the CPU the process uses. It runs on the
 // display in DISPLAY, or on SDL's dummy video driver without one (set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The world's assembly at start-up, and the winning test that runs before
 // every command.
 #include <benchmark/benchmark.h>

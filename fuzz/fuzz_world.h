@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // What every fuzz target of the game shares: a fresh emulated PC with a game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Feeds arbitrary command lines to a fresh small world, one line per '\n'
 // of the input, and checks the world after every line: each object owned
 // once, the belongings within the carry limit, the player in a room.

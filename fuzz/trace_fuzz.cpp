@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Replays arbitrary trace files on a fresh world of Morvandia: whatever the
 // bytes, the file reads, every entry is a line of 1 to 255 characters, the
 // replay ends, and the world keeps its invariants.

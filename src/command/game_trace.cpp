@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's side of trace files: the commands "SALVAR" and "EJECUTAR",
 // the save at the end of a game and the replay at start-up.
 #include "command/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/transcript.h"
 
 #include "console/screen_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Entry point: reads the command line, picks the host, powers the emulated
 // PC on over it and runs the game; restores the real terminal on every way
 // out and returns the game's exit code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's actions on beings and ways: giving, asking, killing,
 // opening, crossing, breaking.
 #include "console/sound_effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's actions on things: looking, taking, dropping, weighing.
 #include "console/screen_window.h"
 #include "world/action_texts.h"

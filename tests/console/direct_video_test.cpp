@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/direct_video.h"
 
 #include "headless_machine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "content/world_tables.h"
 
 #include <gtest/gtest.h>

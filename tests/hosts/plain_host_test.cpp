@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain host as scripts and screen readers use it: the real program,
 // fed through a pipe, its transcript read from another.
 #include "hosts/plain/plain_host.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal host in this process, on a pseudo-terminal read through
 // libvterm: the colours, the cursor and the keys as a real terminal shows
 // and sends them.

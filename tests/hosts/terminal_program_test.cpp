@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program on the terminal host, in a real terminal: what a player sees,
 // types and is left with.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The manual page names what the program's own help names.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The title, the menu and a help text as a screen-reader user reads them:
 // the real program on the plain host, fed and read through pipes.
 #include <gtest/gtest.h>

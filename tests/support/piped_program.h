@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The real program, named by MORVANDIA_BINARY, fed through one pipe and
