@@ -65,7 +65,7 @@ class Game : public world::Thing {
   std::unique_ptr<console::CommandLog> log_;
   bool log_this_command_ = false;
   bool replaying_ = false;
-  unsigned log_replacements_ = 0;  // tells a replay that a nested one replaced its log
+  std::string next_replay_;  // the trace a replayed "EJECUTAR" named, replayed next
   std::string last_line_;
 };
 

@@ -113,4 +113,20 @@ TEST_F(GameTraceTest, ANestedEjecutarRunsItsTraceWholeAndEndsTheOuterReplay) {
   EXPECT_EQ(std::count(said.begin(), said.end(), "► tomar espejo"), 1);
 }
 
+TEST_F(GameTraceTest, ATraceThatNamesItselfAgainAndAgainDoesNotGrowTheStack) {
+  // Each replay of the trace asks for the next one; tens of thousands of
+  // nestings once overflowed the stack.
+  Write("OTRA.TRK", "ejecutar\r\n");
+  constexpr int kNestings = 60000;
+  std::string names;
+  for (int i = 0; i < kNestings; ++i) names += Path("OTRA.TRK") + "\r";
+  host.TypeKeys("ejecutar\r" + names + "\r");
+  game().ReadCommand();
+  game().PrepareCommand();
+  game().Execute();
+  EXPECT_FALSE(game().Replaying());
+  EXPECT_EQ(LogEntries(), Lines{"ejecutar"});
+  EXPECT_EQ(Type("tomar espejo"), Lines{"Ok."});
+}
+
 }  // namespace
