@@ -67,8 +67,8 @@ const std::string_view kDescBalanza =
 
 // "Inscripción"
 const std::string_view kDescInscripcion =
-    "Está escrita con mano temblorosa: \"Muero a manos de quien me encerró aquí. Usted, que lee "
-    "esto, será sin saberlo el instrumento de mi venganza.\"";
+    "Escrita con mano temblorosa: \"Muero a manos de quien me encerró aquí. Usted, que lee esto, "
+    "será sin saberlo el instrumento de mi venganza.\"";
 }  // namespace room03
 
 namespace room04 {
@@ -129,7 +129,7 @@ const std::string_view kDescDaga =
 
 // "Botella de vino"
 const std::string_view kDescBotellaDeVino =
-    "Una botella de vino añejo, todavía llena. Algún sediento se la agradecería.";
+    "Una botella de vino añejo, todavía llena. Algún sediento la agradecería.";
 
 // "Hacha"
 const std::string_view kDescHacha =
@@ -435,7 +435,7 @@ const std::string_view kCrossEscalera = "Usted baja al salón de las velas.";
 
 // "Inscripción"
 const std::string_view kDescInscripcion =
-    "Sobre la cabecera, en letras desvaídas: \"¿Quién quiere vivir para siempre?\"";
+    "En letras desvaídas, casi borradas: \"¿Quién quiere vivir para siempre?\"";
 
 // "Inmortal"
 const std::string_view kDescInmortal =
@@ -730,7 +730,7 @@ const std::string_view kDescPordiosero =
 const std::string_view kRequestPordiosero =
     "El pordiosero no dice nada. Solo extiende la mano, pidiendo una limosna.";
 const std::string_view kAdvicePordiosero =
-    "\"Dios se lo pague. Un consejo a cambio: el Ogro morirá el día que se bañe.\"";
+    "\"Dios se lo pague. Le daré un consejo: el Ogro morirá el día que se bañe.\"";
 }  // namespace room34
 
 namespace room35 {
@@ -847,7 +847,7 @@ const std::string_view kAdviceMonje =
 namespace room40 {
 // "Inscripción"
 const std::string_view kDescInscripcion =
-    "En un pedestal: \"Solo quienes construyeron la Morvandia conocen la salida.\"";
+    "Grabado en un pedestal: \"Solo quienes construyeron la Morvandia conocen la salida.\"";
 
 // "Túnel"
 const std::string_view kDescTunel = "Un túnel que sale de la ciudad por el norte.";
@@ -934,7 +934,7 @@ const std::string_view kCrossRio =
 
 // "Ebano"
 const std::string_view kDescEbano =
-    "Un bloque de ébano negro, duro como ninguna otra cosa. Nada podrá romperlo.";
+    "Un bloque de ébano, duro como ninguna otra cosa. Nada podrá romperlo.";
 
 // "Puerta de Hierro"
 const std::string_view kDescPuertaDeHierro =
@@ -1149,7 +1149,7 @@ const std::string_view kDescPuente =
     "Un puente tan delgado que parece dibujado en el aire. Solo sostiene a quien ya se ha visto a "
     "sí mismo cruzándolo.";
 const std::string_view kCrossPuente =
-    "Usted cruza el puente sin mirar abajo y llega ante una pirámide gigantesca.";
+    "Usted cruza el puente sin mirar abajo y llega ante una pirámide enorme.";
 
 // "Muralla"
 const std::string_view kDescMuralla =

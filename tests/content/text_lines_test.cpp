@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "all_world_texts.h"
+#include "content/epilogue_texts.h"
+#include "content/room_catalogue.h"
+#include "game_text.h"
+#include "game_window_machine.h"
+#include "world/thing.h"
+
+namespace content {
+namespace {
+
+// The game window's last column holds the frame's right stone: a line that
+// reaches it types over the stone, so no line may be longer than this.
+constexpr size_t kWidestLine = 74;
+
+struct TextCase {
+  std::string name;
+  std::string_view text;
+};
+
+// Every text of the world's content that the game says: the rooms'
+// descriptions, those of the doors, things and beings, and the epilogue.
+std::vector<TextCase> ContentTexts() {
+  std::vector<TextCase> texts;
+  for (int number = 1; number <= kRoomCount; ++number) {
+    texts.push_back({"room " + std::to_string(number), RoomCatalogue(number).description});
+  }
+  for (const world_texts::NamedText& entry : world_texts::kAllTexts) {
+    texts.push_back({std::string(entry.name), entry.text});
+  }
+  texts.push_back({"epilogue heading", kEpilogueHeading});
+  for (size_t i = 0; i < kEpilogueParagraphs.size(); ++i) {
+    texts.push_back({"epilogue paragraph " + std::to_string(i + 1), kEpilogueParagraphs[i]});
+  }
+  for (size_t i = 0; i < kEpilogueQuestions.size(); ++i) {
+    texts.push_back({"epilogue question " + std::to_string(i + 1), kEpilogueQuestions[i]});
+  }
+  texts.push_back({"epilogue meaning", kEpilogueMeaning});
+  texts.push_back({"epilogue remark", kEpilogueRemark});
+  texts.push_back({"epilogue signature", kEpilogueSignature});
+  return texts;
+}
+
+class TextLines : public testing_support::GameWindowMachine {};
+
+// Each text goes through Say in the game's own window, so the lines are
+// broken exactly as the player sees them.
+TEST_F(TextLines, NoLineOfOurTextsReachesTheFrame) {
+  const world::Thing speaker("Voz", "", 0);
+  for (const TextCase& entry : ContentTexts()) {
+    SCOPED_TRACE(entry.name);
+    const std::optional<std::string> bytes = testing_support::GameBytes(entry.text);
+    ASSERT_TRUE(bytes.has_value()) << "outside code page 437";
+    speaker.Say(*bytes);
+    for (const std::string& line : Said()) {
+      EXPECT_LE(testing_support::GameBytes(line)->size(), kWidestLine) << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace content
