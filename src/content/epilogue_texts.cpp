@@ -5,16 +5,18 @@ namespace content {
 
 const std::string_view kEpilogueHeading = "                               EPILOGO";
 
+// The same words end every game, whoever the player met, helped or killed on
+// the way: they speak only of what every winner has seen.
 const std::array<std::string_view, 4> kEpilogueParagraphs = {
     "Usted respira por primera vez el aire de afuera.",
     "El sol le ciega un instante. Cuando consigue abrir los ojos, ve un campo verde que llega "
-    "hasta el horizonte y oye el canto de los pájaros que tantas veces escuchó tras la tercera "
-    "muralla. A sus espaldas ya no queda nada: la Morvandia se ha desvanecido.",
+    "hasta el horizonte y oye cantar a los pájaros, libres, como si nada hubiera ocurrido nunca. "
+    "A sus espaldas ya no queda nada: la Morvandia entera se ha desvanecido.",
     "Sin embargo, no puede alegrarse del todo. Piensa en los que se quedaron allí adentro para "
     "siempre.",
-    "Recuerda al viejo Caronte esperando en su orilla, a la Doncella del Lago soñando con su "
-    "cueva, al Hechicero solo entre sus libros y al Inmortal, que le dio las gracias por matarlo. "
-    "Se pregunta si alguno de ellos logrará salir algún día como usted.",
+    "Recuerda al viejo Caronte, apoyado en su pértiga junto al agua negra, y a la Doncella del "
+    "Lago, pálida como la luna entre las algas del fondo. Se pregunta qué habrá sido de ellos y "
+    "de todos los que conoció allí adentro, en sus salas y sus caminos.",
 };
 
 const std::array<std::string_view, 4> kEpilogueQuestions = {
@@ -25,7 +27,7 @@ const std::array<std::string_view, 4> kEpilogueQuestions = {
 };
 
 const std::string_view kEpilogueMeaning =
-    "El Inmortal tenía razón: la última barrera no estaba en la muralla, sino en usted. Quien no "
+    "Ahora lo ha comprendido: la última barrera no estaba en la muralla, sino en usted. Quien no "
     "duda de lo que ve nunca sale de la Morvandia; usted dudó, y por eso ahora es libre.";
 
 const std::string_view kEpilogueRemark = "Quizá un día vuelva a despertarse en la oscuridad.";

@@ -29,7 +29,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
     // 4
     {"el cuarto de la hija del Hechicero",
      "Cientos de retratos de niñas cubren las paredes del suelo al techo, y todas le persiguen "
-     "con la misma mirada helada. Sobre el tocador, un marco vacío espera un espejo."},
+     "con la misma mirada helada. Sobre el tocador hay sitio para un espejo de mano."},
     // 5
     {"la casa de muñecas",
      "Todo aquí es diminuto: sillitas, mesitas y camitas de juguete. Al fondo descansa un baúl "
@@ -60,7 +60,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
      "Las aguas del Río Negro discurren lentas y silenciosas. La otra orilla no se alcanza a ver "
      "desde aquí."},
     // 12
-    {"una orillas del Río Negro", "La niebla lo envuelve todo. Una estaca vacía espera un bote."},
+    {"una orillas del Río Negro", "La niebla lo cubre todo. Una estaca de amarre sale del agua."},
     // 13
     {"los Jardines del Hechicero",
      "Los árboles se repiten hasta el infinito, todos idénticos, como si una sola copia se "
@@ -81,7 +81,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
      "rebosan de joyas, aunque casi todas se deshacen en polvo en cuanto usted las toca."},
     // 18
     {"el salón de las velas",
-     "Millas y millas de velas que arden. En el centro del salón queda un círculo vacío."},
+     "Miles y miles de velas que arden. En el centro del salón se abre un círculo vacío."},
     // 19
     {"el cuarto del Inmortal",
      "Este es el cuarto más antiguo de la Morvandia. Retratos ennegrecidos, cartas amarillentas "
@@ -134,7 +134,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
     {"fondo del Lago",
      "Usted está en el fondo de un lago profundo y, sin embargo, respira con toda naturalidad. "
      "Algas plateadas se mecen a su alrededor y unos peces ciegos pasan rozándole. En el centro, "
-     "sobre un lecho de conchas, un tallo de cristal espera una rosa de diamante."},
+     "sobre un lecho de conchas, se alza un tallo de cristal hecho para una rosa."},
     // 32
     {"la Cueva de Cristal",
      "Las paredes de cristal brillan con mil reflejos. El agua es aquí tan densa que cada "
@@ -183,7 +183,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
      "nadie las coseche y un espantapájaros torcido vigila la nada."},
     // 43
     {"el exterior de la Torre de Cristal",
-     "Al pie de la Torre de Cristal, un pedestal vacío simula una cinta torcida."},
+     "Al pie de la Torre de Cristal hay un pedestal que imita una cinta torcida."},
     // 44
     {"la punta de la Torre de Cristal",
      "La cima de la torre no tiene ni una sola ventana. Las paredes, aunque son de cristal, no "

@@ -193,8 +193,8 @@ const std::string_view kDescInscripcion =
 
 // "Monstruo"
 const std::string_view kDescMonstruo =
-    "Una mole peluda encadenada al muro. Sus ojos amarillos siguen cada uno de sus movimientos y "
-    "sus tripas rugen de hambre.";
+    "Una mole peluda encadenada al muro, con colmillos largos como puñales. Sus ojos amarillos "
+    "siguen cada uno de sus movimientos.";
 const std::string_view kRequestMonstruo = "\"Grrrrr... Hambre... ¡Grrrrr!\"";
 const std::string_view kAdviceMonstruo =
     "\"Usted cuidar Hechicero. Hechicero malo, malo. Usted buscar espada Marmidosa. Con Marmidosa "
@@ -218,7 +218,7 @@ const std::string_view kDescPiedraVerde =
 const std::string_view kDescGato =
     "Un gato negro enorme, echado sobre un cojín. Le mira con desdén y se relame.";
 const std::string_view kRequestGato =
-    "El gato bufa: \"No me moleste. Usted no trae nada que me interese.\"";
+    "El gato bufa: \"No me moleste. A un gato solo se le habla con un pescado en la mano.\"";
 const std::string_view kAdviceGato =
     "El gato ronronea: \"Gracias, humano. Le diré un secreto: la piedra verde derribará la "
     "segunda muralla.\"";
@@ -245,7 +245,7 @@ const std::string_view kAdviceCaronte =
 
 // "Bote"
 const std::string_view kDescBote =
-    "Un bote de madera negra, pesadísimo. Está fuera de lugar en esta orilla: su sitio es la otra.";
+    "Un bote de madera negra, pesadísimo. Su sitio está en la orilla envuelta en niebla.";
 
 // "Río Negro"
 const std::string_view kDescRioNegro =
@@ -317,7 +317,7 @@ const std::string_view kDescPiedra =
 
 // "Jardinero"
 const std::string_view kDescJardinero =
-    "Un jardinero de barba verde que, cuchillo en mano, intenta talar un abeto.";
+    "Un jardinero de barba verde, al pie de un abeto gigantesco.";
 const std::string_view kRequestJardinero =
     "\"¿No ve que estoy ocupado? Con este cuchillo tardaré años en talar el abeto.\"";
 const std::string_view kAdviceJardinero =
@@ -420,8 +420,8 @@ const std::string_view kCrossEscalera = "Usted sube por la escalera hasta un cua
 
 // "Dragon"
 const std::string_view kDescDragon =
-    "Un dragón viejo, de escamas grises, enroscado junto a las velas. Lleva al cuello una vaina "
-    "vacía y no le quita el ojo de encima.";
+    "Un dragón viejo, de escamas grises, enroscado junto a las velas. Lleva al cuello una vaina a "
+    "la medida de una daga y no le quita el ojo de encima.";
 const std::string_view kRequestDragon = "No desea hablar con usted.";
 const std::string_view kAdviceDragon =
     "\"Gracias. Es la daga que perdí. Le diré un secreto: la Morvandia la construyó Ferandu "
@@ -466,8 +466,8 @@ const std::string_view kDescSonajero = "Un sonajero de plata para bebés. Calmar
 
 // "Talismán de Nieve"
 const std::string_view kDescTalismanDeNieve =
-    "Un talismán de cristal que guarda un copo de nieve que nunca se derrite. Siempre está "
-    "helado, y protege del calor a quien lo lleva.";
+    "Un talismán de cristal que guarda un copo de nieve que nunca se derrite. Está siempre helado: "
+    "ni el agua hirviendo lograría entibiarlo.";
 }  // namespace room20
 
 namespace room21 {
@@ -537,7 +537,7 @@ const std::string_view kCrossPuertaVerde = "Usted entra en las habitaciones del 
 
 // "Puerta negra"
 const std::string_view kDescPuertaNegra =
-    "Una puerta negra con arañazos enormes. De ella llegan unos ronquidos atronadores.";
+    "Una puerta negra, cubierta de arañazos enormes y de huellas de unas manos gigantescas.";
 const std::string_view kCrossPuertaNegra =
     "Usted entra en la alcoba del Ogro. El aire es irrespirable.";
 }  // namespace room24
@@ -561,7 +561,7 @@ const std::string_view kDescCuerda =
 
 // "Juglar"
 const std::string_view kDescJuglar =
-    "Un juglar flaco, vestido de colores desvaídos, que bosteza sentado en un baúl.";
+    "Un juglar flaco, vestido de colores desvaídos, sentado en un baúl.";
 const std::string_view kRequestJuglar =
     "\"¡Qué aburrimiento! Sin un instrumento no puedo tocar ni una canción.\"";
 const std::string_view kAdviceJuglar =
@@ -694,8 +694,8 @@ const std::string_view kCrossGrieta = "Usted vuelve a cruzar la grieta y sale al
 
 // "Marmidosa"
 const std::string_view kDescMarmidosa =
-    "Marmidosa, la espada legendaria. Su hoja corta la piedra, el acero y el cristal como si "
-    "fueran manteca.";
+    "Marmidosa, la espada legendaria. Su hoja parte el acero como si fuera manteca y hiere lo que "
+    "ninguna arma corriente puede herir.";
 }  // namespace room32
 
 namespace room33 {
@@ -748,7 +748,7 @@ const std::string_view kDescRosario = "Un rosario de cuentas de madera, gastado 
 
 // "Obispo"
 const std::string_view kDescObispo =
-    "Un obispo anciano, de pie, apoyado en su báculo. Las rodillas se le doblan de cansancio.";
+    "Un obispo anciano, apoyado en su báculo, con el rostro marcado por el cansancio.";
 const std::string_view kRequestObispo =
     "\"Estoy demasiado cansado para hablar... y en esta catedral no hay dónde sentarse.\"";
 const std::string_view kAdviceObispo =
@@ -758,8 +758,8 @@ const std::string_view kAdviceObispo =
 namespace room36 {
 // "Inscripción"
 const std::string_view kDescInscripcion =
-    "Grabado en una roca: \"No cruce el camino en esta dirección llevando el objeto que "
-    "recomienda el obispo: lo que nació de la nieve no sobrevive a este camino.\"";
+    "Grabado en una roca: \"No cruce el camino en esta dirección llevando el objeto que recomienda "
+    "el obispo: quien lo lleve por aquí no llegará vivo al lago.\"";
 
 // "Camino"
 const std::string_view kDescCamino = "Un camino que lleva hacia un lago.";
@@ -837,7 +837,7 @@ const std::string_view kCrossPuertaDeMadera = "Usted sale a la cima nevada.";
 
 // "Monje"
 const std::string_view kDescMonje =
-    "Un monje de hábito pardo que, a gatas, recoge cuentas del suelo.";
+    "Un monje de hábito pardo, con las rodillas gastadas de tanto rezar.";
 const std::string_view kRequestMonje =
     "\"Perdone, estoy ocupado. Se me rompió el rosario y tengo que recoger las cuentas.\"";
 const std::string_view kAdviceMonje =
@@ -864,7 +864,7 @@ const std::string_view kCrossPuertaDeHierro = "Usted entra en la choza del Sabio
 // "Estatua de Cristal"
 const std::string_view kDescEstatuaDeCristal =
     "La estatua de cristal de un joven que se sujeta la pierna derecha con gesto de dolor. Parece "
-    "que respira. Un buen corte la abriría.";
+    "que respira. Habría que cortar el cristal para liberarlo.";
 
 // "Horante"
 const std::string_view kDescHorante =
@@ -873,8 +873,7 @@ const std::string_view kRequestHorante =
     "\"¡Ay, mi pierna derecha! El dolor no me deja hablar...\"";
 const std::string_view kAdviceHorante =
     "\"Gracias, ya no me duele. Busque las dos mitades del manuscrito y léalas en un espejo, "
-    "renglón a renglón: una dice qué señal, la otra dónde. Deje allí las siete señales y la "
-    "Morvandia le dejará salir.\"";
+    "renglón a renglón, una junto a la otra. Haga lo que dicen y la Morvandia le dejará salir.\"";
 }  // namespace room40
 
 namespace room41 {
