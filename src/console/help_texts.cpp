@@ -161,7 +161,7 @@ const std::array<std::string_view, kAdviceLineCount> AdviceText =
         "    Ejemplos: MATAR TROL CON LANZA   ASESINAR AL BANDIDO",
         "  El arma tiene que estar entre sus pertenencias. Cada criatura hostil",
         "  muere solo con su arma y con otra no logrará nada; otros seres caen ante",
-        "  cualquier golpe, aun a manos desnudas... y hay quien sabe defenderse.",
+        "  cualquier golpe, incluso a mano limpia... y hay quien sabe defenderse.",
         "",
         "■ Para dar: REGALAR, DAR.",
         "    DAR <cosa> A <ser>",

@@ -88,7 +88,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
      "y estandartes de reinos hoy olvidados cubren las paredes, y el polvo tiene siglos."},
     // 20
     {"el cuarto de juguetes",
-     "Miles y miles de juguetes se apilan hasta el techo: muñecas, tambores, caballitos y "
+     "Juguetes sin cuento se apilan hasta el techo: muñecas, aros, tambores, caballitos y "
      "peonzas."},
     // 21
     {"las Ruinas",
@@ -175,7 +175,7 @@ constexpr std::array<RoomEntry, kRoomCount> kCatalogue = {{
     // 41
     {"la choza del Sabio",
      "Hay libros abiertos, frascos rotos y papeles por el suelo: aquí reina el caos. Solo una "
-     "cosa está en orden, una colección de esqueletos colgados de la pared, cada uno con su "
+     "cosa está en orden: una colección de esqueletos colgados de la pared, cada uno con su "
      "etiqueta."},
     // 42
     {"un campo cultivado",

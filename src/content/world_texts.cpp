@@ -800,7 +800,7 @@ const std::string_view kDescCamello = "Un camello de mirada burlona que rumia si
 const std::string_view kRequestCamello =
     "\"¡Más! ¡Quiero más!\" El camello le mira como si usted le debiera algo de beber.";
 const std::string_view kAdviceCamello =
-    "\"¡Hip! Qué buen vino. En pago, un secreto: yo llevé en mi joroba a la novia del Hechicero "
+    "\"¡Hip! ¡Qué buen vino! En pago, un secreto: yo llevé en mi joroba a la novia del Hechicero "
     "el día de su boda. Se llamaba Irma Dovi.\"";
 
 // "Bolsa de semillas"
@@ -1037,8 +1037,7 @@ const std::string_view kCrossPuertaDeHierro = "Usted sube al pie de la torre.";
 
 // "Reja"
 const std::string_view kDescReja =
-    "La reja de una celda. Una placa dice: \"Solo obedezco a mi carcelero, cuando dice su "
-    "nombre.\"";
+    "La reja de una celda. Una placa dice: \"Solo obedezco a mi carcelero cuando dice su nombre.\"";
 const std::string_view kCrossReja =
     "Usted entra en una celda cuyo suelo está erizado de cuchillas.";
 
@@ -1058,7 +1057,7 @@ const std::string_view kDeathCarcelero =
 namespace room48 {
 // "Reja"
 const std::string_view kDescReja =
-    "La reja de la celda. Por este lado tiene la misma placa: \"Solo obedezco a mi carcelero, "
+    "La reja de la celda. Por este lado tiene la misma placa: \"Solo obedezco a mi carcelero "
     "cuando dice su nombre.\"";
 const std::string_view kCrossReja = "Usted sale a los calabozos.";
 
