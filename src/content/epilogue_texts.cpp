@@ -16,7 +16,7 @@ const std::array<std::string_view, 4> kEpilogueParagraphs = {
     "siempre.",
     "Recuerda al viejo Caronte, apoyado en su pértiga junto al agua negra, y a la Doncella del "
     "Lago, pálida como la luna entre las algas del fondo. Se pregunta qué habrá sido de ellos y "
-    "de todos los que conoció allí adentro, en sus salas y sus caminos.",
+    "de todos los que conoció en la fortaleza, por sus salas y caminos.",
 };
 
 const std::array<std::string_view, 4> kEpilogueQuestions = {
