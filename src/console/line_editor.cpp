@@ -97,6 +97,9 @@ void LineEditor::HandleExtendedKey(uint8_t scan) {
       DeleteAtCursor();
       new_prefix_ = true;
       break;
+    case platform::kScanPageUp:
+      window_.TextSoFar().Show();
+      break;
     default:
       // Other extended keys are ignored, without a sound.
       break;

@@ -11,9 +11,11 @@ class CommandLog;
 class ScreenWindow;
 
 // Edits one line from the cursor's position and returns it on Enter. Keys
-// move along the line, insert or overwrite, delete, clear it (Esc), and Up
+// move along the line, insert or overwrite, delete, clear it (Esc), Up
 // and Down recall earlier commands from the history by what has been typed
-// before them. Every line starts in insert mode with the underline cursor.
+// before them, and PgUp shows the window's text so far in the pager, the
+// line kept as it is. Every line starts in insert mode with the underline
+// cursor.
 //
 // The echo is written straight into the cells, in the console's current
 // attribute, and the cursor is placed explicitly: the console's own output

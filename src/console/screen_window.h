@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/read_back.h"
 #include "platform/console.h"
 
 namespace console {
@@ -83,6 +84,8 @@ class ScreenWindow {
 
   void AddObserver(WindowObserver* observer);
   void RemoveObserver(WindowObserver* observer);
+  // Everything the window has shown, for the player to read back.
+  ReadBack& TextSoFar() { return text_so_far_; }
 
   uint8_t Attr() const { return attr_; }
   uint16_t Status() const { return status_; }
@@ -108,7 +111,8 @@ class ScreenWindow {
   uint8_t border_mode_ = BorderWall;
   int max_input_length_ = 0;
   CommandLog* history_ = nullptr;
-  std::vector<WindowObserver*> observers_;
+  ReadBack text_so_far_;
+  std::vector<WindowObserver*> observers_{&text_so_far_.Observer()};
 };
 
 // The one game window.

@@ -39,21 +39,10 @@ void Announce(std::span<const std::string> lines, int first_line) {
   for (ScreenObserver* observer : ScreenObservers()) observer->PageShown(page);
 }
 
-void ShowHelp(std::string_view heading_utf8, int heading_column,
-              std::span<const std::string_view> text_utf8) {
-  platform::ConsoleSetWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
-  platform::ConsoleSetColors(7, 0);
-  platform::ConsoleClear();
-  const std::string heading = platform::Cp437FromUtf8(heading_utf8);
-  FillCells(1, 1, platform::kScreenColumns, ' ', kBarAttr);
-  WriteAt(heading_column, 1, heading, kBarAttr);
-  FillCells(1, platform::kScreenRows, platform::kScreenColumns, ' ', kBarAttr);
-  WriteAt(2, platform::kScreenRows, KeyLegend, kBarAttr);
-  for (ScreenObserver* observer : ScreenObservers()) observer->LineShown(heading);
-
+void ShowHelp(std::string_view heading_utf8, std::span<const std::string_view> text_utf8) {
   std::vector<std::string> lines;
   for (std::string_view line : text_utf8) lines.push_back(platform::Cp437FromUtf8(line));
-  TextPager(lines);
+  ShowPaged(platform::Cp437FromUtf8(heading_utf8), lines, PagerStart::FirstPage);
 }
 
 }  // namespace
@@ -67,10 +56,10 @@ void DrawPage(std::span<const std::string> lines, int first_line) {
   }
 }
 
-void TextPager(std::span<const std::string> lines) {
+void TextPager(std::span<const std::string> lines, PagerStart start) {
   // The first line of the last page; a text that fits one page stays put.
   const int last_first = std::max(1, static_cast<int>(lines.size()) - (kTextRows - 1));
-  int first = 1;
+  int first = start == PagerStart::LastPage ? last_first : 1;
   bool redraw = true;
   for (;;) {
     if (redraw) {
@@ -107,8 +96,20 @@ void TextPager(std::span<const std::string> lines) {
   }
 }
 
-void ShowIntroduction() { ShowHelp("Introducción", 34, IntroductionText); }
+void ShowPaged(const std::string& heading, std::span<const std::string> lines, PagerStart start) {
+  platform::ConsoleSetWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
+  platform::ConsoleSetColors(7, 0);
+  platform::ConsoleClear();
+  FillCells(1, 1, platform::kScreenColumns, ' ', kBarAttr);
+  WriteAt((platform::kScreenColumns - static_cast<int>(heading.size())) / 2, 1, heading, kBarAttr);
+  FillCells(1, platform::kScreenRows, platform::kScreenColumns, ' ', kBarAttr);
+  WriteAt(2, platform::kScreenRows, KeyLegend, kBarAttr);
+  for (ScreenObserver* observer : ScreenObservers()) observer->LineShown(heading);
+  TextPager(lines, start);
+}
 
-void ShowAdvice() { ShowHelp("Consejos", 36, AdviceText); }
+void ShowIntroduction() { ShowHelp("Introducción", IntroductionText); }
+
+void ShowAdvice() { ShowHelp("Consejos", AdviceText); }
 
 }  // namespace console

@@ -6,24 +6,21 @@
 
 namespace console {
 
-namespace {
+Transcript::Transcript(std::FILE* out, bool echo_input)
+    : Transcript(
+          [out](std::string_view cp437, bool ends_line) {
+            const std::string utf8 = platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : "");
+            std::fwrite(utf8.data(), 1, utf8.size(), out);
+            std::fflush(out);
+          },
+          echo_input) {}
 
-// Each piece is flushed at once, so that a reader sees it as it is shown.
-void Put(std::FILE* out, const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), out);
-  std::fflush(out);
-}
+void Transcript::LineWritten(const std::string& cp437) { sink_(cp437, true); }
 
-}  // namespace
-
-void Transcript::LineWritten(const std::string& cp437) {
-  Put(out_, platform::Utf8FromCp437(cp437) + "\n");
-}
-
-void Transcript::ReadStarted() { Put(out_, platform::Utf8FromCp437(kPrompt)); }
+void Transcript::ReadStarted() { sink_(kPrompt, false); }
 
 void Transcript::ReadFinished(const std::string& cp437) {
-  if (echo_input_) Put(out_, platform::Utf8FromCp437(cp437) + "\n");
+  if (echo_input_) sink_(cp437, true);
 }
 
 }  // namespace console

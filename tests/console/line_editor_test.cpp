@@ -56,6 +56,7 @@ class LineEditorTest : public ::testing::Test {
         {"Ins", platform::ExtendedKey(platform::kScanInsert)},
         {"Del", platform::ExtendedKey(platform::kScanDelete)},
         {"PgUp", platform::ExtendedKey(platform::kScanPageUp)},
+        {"PgDn", platform::ExtendedKey(platform::kScanPageDown)},
         {"Bs", platform::CharKey(platform::kKeyBackspace)},
         {"Esc", platform::CharKey(platform::kKeyEscape)},
         {"Tab", platform::CharKey('\t')},
@@ -139,7 +140,8 @@ TEST_F(LineEditorTest, KeysEditTheLineOnItsRow) {
       {.script = "abc<Ins><Ins><Home>x", .line = "xabc", .cursor = 5},
       {.script = "abc<Esc>", .line = "", .cursor = 4},
       {.script = "abc<Left><Esc>de", .line = "de", .cursor = 6},
-      {.script = "a<PgUp>b", .line = "ab", .cursor = 6},
+      {.script = "a<PgUp><Esc>b", .line = "ab", .cursor = 6},
+      {.script = "a<PgDn>b", .line = "ab", .cursor = 6},
       {.script = "a<Tab>b", .line = "ab", .cursor = 6, .beeps = 1},
       // The full length reaches the window's last column; the cursor stops
       // there and nothing wraps.

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "console/read_back.h"
+
+#include <utility>
+
+#include "console/cursor_shapes.h"
+#include "console/text_pager.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+namespace console {
+
+void ReadBack::Take(std::string_view cp437, bool ends_line) {
+  for (char ch : cp437) {
+    if (unfinished_.size() == static_cast<size_t>(platform::kScreenColumns)) {
+      rows_.push_back(std::exchange(unfinished_, {}));
+    }
+    unfinished_ += ch;
+  }
+  if (ends_line) rows_.push_back(std::exchange(unfinished_, {}));
+}
+
+void ReadBack::Show() {
+  const platform::TextScreen screen = platform::Screen();
+  const platform::WindowRect window = platform::ConsoleWindow();
+  const uint8_t attr = platform::ConsoleAttr();
+
+  const bool unfinished = !unfinished_.empty();
+  if (unfinished) rows_.push_back(unfinished_);
+  HideCursor();
+  ShowPaged(platform::Cp437FromUtf8("Texto de la partida"), rows_, PagerStart::LastPage);
+  if (unfinished) rows_.pop_back();
+
+  // The console window first: setting it homes the cursor, which the
+  // screen then puts back.
+  platform::ConsoleSetWindow(window.left, window.top, window.right, window.bottom);
+  platform::Screen() = screen;
+  platform::ConsoleSetColors(attr & 0x0F, attr >> 4);
+}
+
+}  // namespace console

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/transcript.h"
+
+namespace console {
+
+// The game window's text so far, kept in memory as its transcript has it
+// (the lines read included) so that the player can read it back in the
+// pager. Lines wider than the screen go on over the next rows.
+class ReadBack {
+ public:
+  ReadBack() = default;
+  ReadBack(const ReadBack&) = delete;
+  ReadBack& operator=(const ReadBack&) = delete;
+
+  // What the window tells, to be told it.
+  WindowObserver& Observer() { return transcript_; }
+
+  // The text's rows, code page 437, each at most one screen row wide; the
+  // line being shown, while one is, is not among them.
+  const std::vector<std::string>& Rows() const { return rows_; }
+
+  // Shows the text over the whole screen in the pager, on its last page,
+  // the line being shown as its last row; after Esc the screen, the
+  // console window, the cursor and the colours are as they were.
+  void Show();
+
+ private:
+  void Take(std::string_view cp437, bool ends_line);
+
+  std::vector<std::string> rows_;
+  std::string unfinished_;  // the line being shown, until it ends
+  Transcript transcript_{[this](std::string_view cp437, bool ends_line) { Take(cp437, ends_line); },
+                         true};
+};
+
+}  // namespace console
