@@ -14,6 +14,30 @@ TEST(TerminalColorsTest, PcColorsTakeTheirCursesNumbers) {
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(hosts::CursesColor(pc), expected[pc]) << pc;
 }
 
+TEST(TerminalColorsTest, PcColorsTakeTheNearestFixedEntriesOfThe256ColourPalette) {
+  // The VGA's colours and the nearest of the cube (levels 0, 95, 135, 175,
+  // 215, 255) and the grey ramp (8 to 238 by 10), by squared distance.
+  const short expected[16] = {
+      16,   // black 0,0,0: the cube's 0,0,0
+      19,   // blue 0,0,170: 0,0,175
+      34,   // green: 0,175,0
+      37,   // cyan: 0,175,175
+      124,  // red: 175,0,0
+      127,  // magenta: 175,0,175
+      130,  // brown 170,85,0: 175,95,0
+      248,  // light grey 170: grey 168
+      240,  // dark grey 85: grey 88
+      63,   // light blue 85,85,255: 95,95,255
+      83,   // light green: 95,255,95
+      87,   // light cyan: 95,255,255
+      203,  // light red: 255,95,95
+      207,  // light magenta: 255,95,255
+      227,  // yellow 255,255,85: 255,255,95
+      231,  // white: 255,255,255
+  };
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(hosts::PaletteColor(pc), expected[pc]) << pc;
+}
+
 TEST(TerminalColorsTest, EachDepthShowsTheAttributeAsNearlyAsItCan) {
   struct Case {
     uint8_t attr;
@@ -21,6 +45,8 @@ TEST(TerminalColorsTest, EachDepthShowsTheAttributeAsNearlyAsItCan) {
     CellStyle expected;
   };
   const Case cases[] = {
+      {0x7F, ColorDepth::Palette256, {231, 248, false, false, false}},
+      {0x38, ColorDepth::Palette256, {240, 37, false, false, false}},
       {0x38, ColorDepth::Sixteen, {8, 6, false, false, false}},
       {0x9E, ColorDepth::Sixteen, {11, 12, false, false, false}},
       {0x38, ColorDepth::Eight, {0, 6, true, false, false}},

@@ -54,16 +54,50 @@ class TerminalHostTest : public testing::Test {
   int shown_ = 0;
 };
 
-TEST_F(TerminalHostTest, ShowsEveryForegroundOnEveryBackground) {
+TEST_F(TerminalHostTest, ShowsEveryForegroundOnEveryBackgroundInTheColoursChosen) {
+  // The PC's colours as the 256-colour palette's entries nearest them, and
+  // as the terminal's 16 (curses puts red where the PC puts blue).
+  const int dos[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+  const int ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  struct Case {
+    bool dos_palette;
+    const int* expected;
+  };
+  const Case cases[] = {{true, dos}, {false, ansi}};
   platform::TextScreen screen;
   for (int attr = 0; attr < 256; ++attr) screen.cells[attr] = {'X', static_cast<uint8_t>(attr)};
-  Show(screen);
-  for (int attr = 0; attr < 256; ++attr) {
-    PtyTerminal::Look look = terminal_.At(attr % 80, attr / 80);
-    EXPECT_EQ(look.text, "X") << attr;
-    EXPECT_EQ(look.foreground, hosts::CursesColor(attr & 0x0F)) << attr;
-    EXPECT_EQ(look.background, hosts::CursesColor(attr >> 4)) << attr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dos_palette ? "dos" : "ansi");
+    host_.reset();
+    hosts::TerminalOptions options = Options();
+    options.dos_palette = c.dos_palette;
+    host_ = std::make_unique<hosts::TerminalHost>(options);
+    Show(screen);
+    for (int attr = 0; attr < 256; ++attr) {
+      PtyTerminal::Look look = terminal_.At(attr % 80, attr / 80);
+      EXPECT_EQ(look.text, "X") << attr;
+      EXPECT_EQ(look.foreground, c.expected[attr & 0x0F]) << attr;
+      EXPECT_EQ(look.background, c.expected[attr >> 4]) << attr;
+    }
   }
+}
+
+TEST_F(TerminalHostTest, WithoutTwoHundredFiftySixColoursTheTerminalsOwnAreKept) {
+  host_.reset();
+  setenv("TERM", "xterm", 1);  // eight colours
+  host_ = std::make_unique<hosts::TerminalHost>(Options());
+  platform::TextScreen screen;
+  // The page, the typed text and the status bars; bright shows as bold.
+  screen.cells[0] = {'X', 0x70};
+  screen.cells[1] = {'X', 0x7F};
+  screen.cells[2] = {'X', 0x38};
+  Show(screen);
+  EXPECT_EQ(terminal_.At(0, 0).foreground, 0);
+  EXPECT_EQ(terminal_.At(0, 0).background, 7);
+  EXPECT_EQ(terminal_.At(1, 0).foreground, 7);
+  EXPECT_TRUE(terminal_.At(1, 0).bold);
+  EXPECT_EQ(terminal_.At(2, 0).foreground, 0);
+  EXPECT_EQ(terminal_.At(2, 0).background, 6);
 }
 
 TEST_F(TerminalHostTest, PutsTheCursorWhereTheScreenHasItInItsShape) {

@@ -18,8 +18,10 @@ constexpr const char* kBreakMessage =
     "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante.";
 // B2h, the status bars' meander in the program's own font.
 constexpr const char* kBar = "▒";
-constexpr int kDarkGrey = 8;
-constexpr int kCyan = 6;
+// Dark grey on cyan, the status bars' colours, as the entries of the
+// 256-colour palette nearest the PC's.
+constexpr int kDarkGrey = 240;
+constexpr int kCyan = 37;
 
 // The program with an empty trace to replay, which takes it straight to
 // the game without the title and the menu.

@@ -3,6 +3,8 @@
 
 #include <curses.h>
 
+#include <array>
+
 namespace hosts {
 namespace {
 
@@ -11,6 +13,56 @@ constexpr std::array<short, 8> kCursesOfPc = {COLOR_BLACK, COLOR_BLUE,    COLOR_
                                               COLOR_YELLOW, COLOR_WHITE};
 constexpr int kBright = 8;
 
+struct Rgb {
+  int red;
+  int green;
+  int blue;
+};
+
+// The PC's colours as the VGA's text-mode palette has them: two thirds of
+// full intensity for each primary, a third more for the bright ones, and
+// brown with its green halved.
+constexpr std::array<Rgb, 16> kVgaRgb = {{
+    {0, 0, 0},      {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
+    {170, 0, 0},    {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
+    {85, 85, 85},   {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
+    {255, 85, 85},  {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+}};
+
+// Entries 16-231 of the 256-colour palette are a cube of six levels per
+// primary, 232-255 a ramp of greys; 0-15 are the terminal's own 16 colours.
+constexpr int kFirstFixedEntry = 16;
+constexpr int kFirstGreyEntry = 232;
+constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
+
+constexpr Rgb EntryRgb(int entry) {
+  if (entry >= kFirstGreyEntry) {
+    const int grey = 8 + 10 * (entry - kFirstGreyEntry);
+    return {grey, grey, grey};
+  }
+  const int cube = entry - kFirstFixedEntry;
+  return {kCubeLevels[cube / 36], kCubeLevels[cube / 6 % 6], kCubeLevels[cube % 6]};
+}
+
+constexpr int DistanceSquared(Rgb a, Rgb b) {
+  return (a.red - b.red) * (a.red - b.red) + (a.green - b.green) * (a.green - b.green) +
+         (a.blue - b.blue) * (a.blue - b.blue);
+}
+
+constexpr short NearestFixedEntry(Rgb rgb) {
+  int nearest = kFirstFixedEntry;
+  for (int entry = kFirstFixedEntry + 1; entry < 256; ++entry) {
+    if (DistanceSquared(EntryRgb(entry), rgb) < DistanceSquared(EntryRgb(nearest), rgb)) nearest = entry;
+  }
+  return static_cast<short>(nearest);
+}
+
+constexpr std::array<short, 16> kPaletteOfPc = [] {
+  std::array<short, 16> entries{};
+  for (size_t pc = 0; pc < entries.size(); ++pc) entries[pc] = NearestFixedEntry(kVgaRgb[pc]);
+  return entries;
+}();
+
 }  // namespace
 
 short CursesColor(int pc_color) {
@@ -18,11 +70,17 @@ short CursesColor(int pc_color) {
   return (pc_color & kBright) ? static_cast<short>(dark + kBright) : dark;
 }
 
+short PaletteColor(int pc_color) { return kPaletteOfPc[pc_color & 15]; }
+
 CellStyle StyleOf(uint8_t attr, ColorDepth depth) {
   int foreground = attr & 0x0F;
   int background = attr >> 4;
   CellStyle style;
   switch (depth) {
+    case ColorDepth::Palette256:
+      style.foreground = PaletteColor(foreground);
+      style.background = PaletteColor(background);
+      break;
     case ColorDepth::Sixteen:
       style.foreground = CursesColor(foreground);
       style.background = CursesColor(background);
@@ -42,7 +100,7 @@ CellStyle StyleOf(uint8_t attr, ColorDepth depth) {
 }
 
 short ColorPairs::PairOf(const CellStyle& style) {
-  short& pair = pairs_[style.foreground * 16 + style.background];
+  short& pair = pairs_[style.foreground * 256 + style.background];
   if (pair == 0 && next_pair_ < available_pairs_) {
     init_pair(next_pair_, style.foreground, style.background);
     pair = next_pair_++;

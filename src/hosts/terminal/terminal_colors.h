@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <unordered_map>
 
 namespace hosts {
 
 // How many colours the terminal shows; Monochrome also when the user asked
-// for no colour.
-enum class ColorDepth : uint8_t { Monochrome, Eight, Sixteen };
+// for no colour. Palette256: the fixed entries of the 256-colour palette
+// nearest the PC's own colours, which do not depend on the terminal's theme
+// as its 16 colours do.
+enum class ColorDepth : uint8_t { Monochrome, Eight, Sixteen, Palette256 };
 
 // How a cell's attribute is drawn: curses colour numbers (unused in
 // monochrome) and the video attributes that stand in for what the
@@ -26,7 +28,11 @@ struct CellStyle {
 // blue); the bright ones are curses' 8-15.
 short CursesColor(int pc_color);
 
-// Sixteen colours show the attribute as it is. Eight colours show a bright
+// The entry of the 256-colour palette nearest a PC colour 0-15 as the VGA
+// shows it, among the fixed ones (the 6x6x6 cube and the grey ramp).
+short PaletteColor(int pc_color);
+
+// Sixteen colours and the palette show the attribute as it is. Eight colours show a bright
 // foreground as bold and a bright background as its dark colour. Monochrome
 // shows a coloured background as reverse video, a bright foreground as
 // bold, and text in its own background colour (invisible on a colour
@@ -44,7 +50,8 @@ class ColorPairs {
  private:
   int available_pairs_;
   short next_pair_ = 1;
-  std::array<short, 256> pairs_{};  // by foreground * 16 + background; 0: not made yet
+  // By foreground * 256 + background; 0: not made yet.
+  std::unordered_map<int, short> pairs_;
 };
 
 }  // namespace hosts

@@ -195,7 +195,9 @@ TerminalHost::State::State(const TerminalOptions& options)
   idlok(stdscr, TRUE);
   if (WantsColor() && has_colors()) {
     start_color();
-    if (COLORS >= 16) {
+    if (COLORS >= 256 && options.dos_palette) {
+      depth = ColorDepth::Palette256;
+    } else if (COLORS >= 16) {
       depth = ColorDepth::Sixteen;
     } else if (COLORS >= 8) {
       depth = ColorDepth::Eight;

@@ -11,6 +11,9 @@ namespace hosts {
 
 struct TerminalOptions {
   bool mute = false;
+  // On a terminal of 256 colours, the PC's colours as the palette entries
+  // nearest them; otherwise, and when false, the terminal's 16 colours.
+  bool dos_palette = true;
   // The terminal: the program's own, or a pseudo-terminal of a benchmark.
   int input_fd = STDIN_FILENO;
   int output_fd = STDOUT_FILENO;
