@@ -59,6 +59,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         return options;
       }
       options.display = *display;
+    } else if (takes_value("--colors")) {
+      const std::string name = value();
+      if (name != "dos" && name != "ansi") {
+        options.error = "--colors es dos o ansi, no \"" + name + "\"";
+        return options;
+      }
+      options.colors = name == "dos" ? ColorChoice::Dos : ColorChoice::Ansi;
     } else if (takes_value("--screenshot")) {
       options.screenshot_file = value();
       if (options.screenshot_file.empty()) {
@@ -129,6 +136,10 @@ std::string UsageText() {
          "              la ventana de piedra y la letra del juego; cga y mono, la ventana\n"
          "              sencilla, mono en blanco y negro (por omisión, lo que puede\n"
          "              mostrar la salida elegida)\n"
+         "  --colors=dos|ansi\n"
+         "              en la terminal: dos, los 16 colores del PC con la paleta de 256\n"
+         "              colores donde la terminal la tiene (por omisión); ansi, los 16\n"
+         "              colores de la terminal\n"
          "  --integer-scale\n"
          "              con --window: cada punto de la pantalla, un número entero de\n"
          "              puntos de la ventana\n"
@@ -145,6 +156,8 @@ std::string UsageText() {
          "Menú: Arriba y Abajo (o H y P mayúsculas) mueven la marca; Intro elige.\n"
          "Textos de ayuda: Arriba y Abajo, RePág y AvPág, Inicio y Fin (o H, P, I, Q, G\n"
          "y O mayúsculas); Esc vuelve al menú.\n"
+         "Al escribir una orden, RePág muestra el texto de la partida hasta ese momento,\n"
+         "con las teclas de los textos de ayuda; Esc vuelve a la orden.\n"
          "Con --plain cada línea escrita son teclas seguidas de Intro. En el menú, una\n"
          "línea vacía elige Comenzar, P Introducción, PP Consejos y PPP Terminar; en un\n"
          "texto de ayuda, Q pasa página e I la retrocede; Esc solo en su línea vuelve al\n"

@@ -16,6 +16,10 @@ enum class HostChoice { Terminal, Plain, Window };
 // can show.
 enum class DisplayChoice { Host, Vga, Ega, Cga, Mono };
 
+// How the terminal host draws the 16 colours where the terminal has 256:
+// as the palette entries nearest the PC's, or as the terminal's own 16.
+enum class ColorChoice { Dos, Ansi };
+
 // The command line: the original two parameters (a trace file and "/I"),
 // and options of our own, which all start with "--". A lone "--" ends the
 // options, so that a trace whose name starts with "--" can be named.
@@ -23,6 +27,7 @@ struct Options {
   GameParameters game;
   HostChoice host = HostChoice::Terminal;
   DisplayChoice display = DisplayChoice::Host;
+  ColorChoice colors = ColorChoice::Dos;
   bool mute = false;
   bool integer_scale = false;     // the window host's picture in whole-pixel steps
   std::string screenshot_file;    // not empty: the window host's screen as a PNG there

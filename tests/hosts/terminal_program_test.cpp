@@ -183,6 +183,35 @@ TEST(TerminalProgramLookTest, ASmallTerminalAsksToBeEnlargedUntilItIs) {
   })) << terminal.Text();
 }
 
+TEST(TerminalProgramLookTest, TheColoursAreTheDosOnesUnlessAnsiIsChosen) {
+  struct Case {
+    std::vector<std::string> options;
+    int bar_foreground, bar_background;  // dark grey on cyan
+    int text_foreground, text_background;  // black on light grey
+  };
+  const Case cases[] = {
+      {{}, kDarkGrey, kCyan, 16, 248},
+      {{"--colors=dos"}, kDarkGrey, kCyan, 16, 248},
+      {{"--colors=ansi"}, 8, 6, 0, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "by default" : c.options[0]);
+    std::vector<std::string> command = GameCommand();
+    command.insert(command.begin() + 1, c.options.begin(), c.options.end());
+    PtyTerminal terminal(80, 25);
+    terminal.Start(command);
+    ASSERT_TRUE(WaitForPrompt(terminal, 0, "►")) << terminal.Text();
+    EXPECT_EQ(terminal.At(0, 0).foreground, c.bar_foreground);
+    EXPECT_EQ(terminal.At(0, 0).background, c.bar_background);
+    PtyTerminal::Look text = terminal.At(3, RowWith(terminal, 25, "¿Qué desea hacer?"));
+    EXPECT_EQ(text.text, "Q");
+    EXPECT_EQ(text.foreground, c.text_foreground);
+    EXPECT_EQ(text.background, c.text_background);
+    terminal.Type("\x03");
+    EXPECT_EQ(terminal.WaitForExit(), 1);
+  }
+}
+
 TEST(TerminalProgramLookTest, WithoutColourOrUnicodeTheScreenIsMonochromeAndAscii) {
   PtyTerminal terminal(80, 25);
   terminal.Start(GameCommand(), {"NO_COLOR=1", "LANG=C"});

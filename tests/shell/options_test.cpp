@@ -36,7 +36,7 @@ TEST(OptionsTest, UnknownOrIncompleteOptionsAreErrors) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--nada"}, {"--transcript"}, {"--transcript="},
         {"--display=hercules"}, {"--window", "--screenshot"}, {"--screenshot", "a.png"},
-        {"--integer-scale"}}) {
+        {"--integer-scale"}, {"--colors=256"}, {"--colors"}}) {
     EXPECT_NE(ParseOptions(arguments).error, "") << arguments[0];
   }
   EXPECT_TRUE(ParseOptions({"--mute"}).mute);
@@ -54,6 +54,12 @@ TEST(OptionsTest, TheWindowHostAndTheDisplayAreChosenOnTheCommandLine) {
   EXPECT_EQ(options.display, shell::DisplayChoice::Mono);
   EXPECT_EQ(ParseOptions({"--plain", "--display=cga"}).display, shell::DisplayChoice::Cga);
   EXPECT_EQ(ParseOptions({}).display, shell::DisplayChoice::Host);
+}
+
+TEST(OptionsTest, TheTerminalsColoursAreTheDosOnesUnlessAnsiIsChosen) {
+  EXPECT_EQ(ParseOptions({}).colors, shell::ColorChoice::Dos);
+  EXPECT_EQ(ParseOptions({"--colors=ansi"}).colors, shell::ColorChoice::Ansi);
+  EXPECT_EQ(ParseOptions({"--colors=ansi", "--colors", "dos"}).colors, shell::ColorChoice::Dos);
 }
 
 TEST(OptionsTest, EachDisplayChoiceStandsForItsAdapter) {
