@@ -18,15 +18,15 @@ class ReadBack {
   ReadBack(const ReadBack&) = delete;
   ReadBack& operator=(const ReadBack&) = delete;
 
-  // What the window tells, to be told it.
+  // The observer that the window whose text is kept tells.
   WindowObserver& Observer() { return transcript_; }
 
-  // The text's rows, code page 437, each at most one screen row wide; the
-  // line being shown, while one is, is not among them.
+  // The text's rows, code page 437, each at most one screen row wide; a
+  // line not ended yet (the prompt of a read in progress) is not among them.
   const std::vector<std::string>& Rows() const { return rows_; }
 
   // Shows the text over the whole screen in the pager, on its last page,
-  // the line being shown as its last row; after Esc the screen, the
+  // with a line not ended yet as its last row; after Esc the screen, the
   // console window, the cursor and the colours are as they were.
   void Show();
 
@@ -34,7 +34,7 @@ class ReadBack {
   void Take(std::string_view cp437, bool ends_line);
 
   std::vector<std::string> rows_;
-  std::string unfinished_;  // the line being shown, until it ends
+  std::string unfinished_;  // the line not ended yet
   Transcript transcript_{[this](std::string_view cp437, bool ends_line) { Take(cp437, ends_line); },
                          true};
 };

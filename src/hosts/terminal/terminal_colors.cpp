@@ -20,8 +20,8 @@ struct Rgb {
 };
 
 // The PC's colours as the VGA's text-mode palette has them: two thirds of
-// full intensity for each primary, a third more for the bright ones, and
-// brown with its green halved.
+// full intensity for each primary of a colour, a third of it more on every
+// primary for the bright ones, and brown with its green halved.
 constexpr std::array<Rgb, 16> kVgaRgb = {{
     {0, 0, 0},      {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
     {170, 0, 0},    {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
