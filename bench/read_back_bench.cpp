@@ -26,7 +26,7 @@ void BM_KeepLines(benchmark::State& state) {
     const size_t before = HeapInUse();
     auto kept = std::make_unique<console::ReadBack>();
     for (size_t i = 0; i < lines; ++i) kept->Observer().LineWritten(kLine);
-    state.counters["heap_bytes_per_line"] = static_cast<double>(HeapInUse() - before) / lines;
+    state.counters["heap_bytes_per_line"] = static_cast<double>(HeapInUse() - before) / static_cast<double>(lines);
     benchmark::DoNotOptimize(kept->Rows().size());
   }
   state.counters["lines/s"] =
