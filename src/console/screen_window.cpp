@@ -25,7 +25,6 @@ constexpr std::array<uint8_t, 30> kGroundPattern = {
     0xDB, 0xDC, 0xDC, 0xDC, 0xDC, 0xDB, 0xDB, 0xDC, 0xDC, 0xDC, 0xDC, 0xDC, 0xDC, 0xDB, 0xDB,
     0xDC, 0xDC, 0x20, 0x20, 0xDC, 0xDC, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDC, 0xDC, 0xDC, 0xDC};
 
-constexpr uint8_t kStatusBarChar = 0xB2;
 constexpr int kLabelColumn = 3;
 
 }  // namespace
@@ -157,7 +156,7 @@ void ScreenWindow::DrawStatusBars() {
   platform::ConsoleSetWindow(saved_window_.left, saved_window_.top, saved_window_.right,
                              saved_window_.bottom);
   bool color = IsColorDisplay();
-  uint8_t bar_attr = color ? 0x38 : 0x03;
+  uint8_t bar_attr = color ? kStatusBarColorAttr : kStatusBarMonoAttr;
   int bottom = saved_window_.bottom - saved_window_.top + 1;
   FillCells(1, bottom, 80, kStatusBarChar, bar_attr);
   FillCells(1, 1, 80, kStatusBarChar, bar_attr);

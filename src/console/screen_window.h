@@ -45,6 +45,13 @@ void SetTypingDelay(int level);
 // replays: a right-pointing triangle and a blank.
 inline constexpr char kPrompt[] = "\x10 ";
 
+// The status bars at the top and the bottom of the screen: a row of the
+// meander (in the program's font) in dark grey on cyan, or on black on a
+// monochrome display.
+inline constexpr uint8_t kStatusBarChar = 0xB2;
+inline constexpr uint8_t kStatusBarColorAttr = 0x38;
+inline constexpr uint8_t kStatusBarMonoAttr = 0x03;
+
 // The status label shown on the bottom bar: a blank, 7Fh, a blank, the word.
 std::string StatusLabel(uint16_t status);
 

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "hosts/window/picture_placement.h"
 #include "hosts/window/screen_picture.h"
 #include "hosts/window/standard_font.h"
+#include "png_picture.h"
 
 namespace {
 
@@ -25,6 +25,8 @@ using hosts::kPictureHeightPx;
 using hosts::kPictureWidthPx;
 using platform::Cell;
 using platform::KeyEvent;
+using testing_support::Picture;
+using testing_support::ReadPng;
 
 constexpr int kGlyphBytes = 256 * kCellHeightPx;
 
@@ -34,24 +36,6 @@ std::vector<uint8_t> ProgramFont() {
   std::vector<uint8_t> font(kGlyphBytes, 0xFF);
   for (int code = 0; code < 256; ++code) font[code * kCellHeightPx] = 0x00;
   return font;
-}
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // 0xFFRRGGBB
-  uint32_t At(int x, int y) const { return pixels[y * width + x]; }
-};
-
-Picture ReadPng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_BGRA;
-  Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  picture.pixels.resize(image.width * image.height);
-  if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return {};
-  return picture;
 }
 
 Picture ReadWindow(uint32_t window_id) {
