@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.show_version) {
-    std::printf("morvandia %s\n", MORVANDIA_VERSION);
+    std::fputs(shell::VersionText().c_str(), stdout);
     return 0;
   }
   return Run(options);

@@ -164,4 +164,13 @@ std::string UsageText() {
          "menú. Las flechas son las secuencias ESC [ A (Arriba) y ESC [ B (Abajo).\n";
 }
 
+std::string VersionText() {
+  return "morvandia " MORVANDIA_VERSION "\n"
+         "Copyright (C) 2026 Los autores de Morvandia.\n"
+         "Licencia GPLv2+: GNU GPL versión 2 o posterior "
+         "<https://gnu.org/licenses/old-licenses/gpl-2.0.html>.\n"
+         "Esto es software libre: usted es libre de modificarlo y redistribuirlo.\n"
+         "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
+}
+
 }  // namespace shell

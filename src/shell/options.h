@@ -39,6 +39,9 @@ struct Options {
 
 Options ParseOptions(const std::vector<std::string>& arguments);
 std::string UsageText();
+// What --version prints, as GNU programs do: the version, the copyright and
+// the licence.
+std::string VersionText();
 
 // The display facts a --display choice stands for; nothing for the host's own.
 // "mono" is a monochrome adapter, which shows the plain window.

@@ -2,11 +2,13 @@
 // The manual page names what the program's own help names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/help_texts.h"
 #include "shell/options.h"
@@ -47,6 +49,22 @@ TEST(ManualTest, NamesEveryOptionOfTheUsageAndTheAdvice) {
   options.merge(OptionsIn(advice));
   const std::set<std::string> in_manual = OptionsIn(manual);
   for (const std::string& option : options) EXPECT_TRUE(in_manual.contains(option)) << option;
+}
+
+// --version prints as GNU programs do, and the manual page gives the same
+// licence.
+TEST(ManualTest, VersionGivesTheBuildsVersionAndTheLicenceTheManualGives) {
+  std::vector<std::string> lines;
+  std::istringstream version(shell::VersionText());
+  for (std::string line; std::getline(version, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "morvandia " MORVANDIA_VERSION);
+  EXPECT_EQ(lines[1].rfind("Copyright (C) ", 0), 0u) << lines[1];
+  const std::string licence = lines[2].substr(0, lines[2].find(" <"));
+  EXPECT_EQ(licence, "Licencia GPLv2+: GNU GPL versión 2 o posterior");
+  std::string manual = Manual();
+  std::replace(manual.begin(), manual.end(), '\n', ' ');
+  EXPECT_NE(manual.find(licence), std::string::npos);
 }
 
 }  // namespace
