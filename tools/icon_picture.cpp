@@ -83,6 +83,7 @@ void DrawLetter(Picture& picture) {
 Picture DrawIcon() {
   const platform::TextScreen screen = TabletScreen();
   std::vector<uint32_t> drawn(hosts::kPictureWidthPx * hosts::kPictureHeightPx);
+  // In colour, without the cursor.
   hosts::DrawScreen(screen, {hosts::StandardFont(), console::ConsoleFont()}, false, false, drawn);
   Picture picture(kDrawnSizePx * kDrawnSizePx, hosts::kPalette[0]);
   for (int y = 0; y < kCellRows * hosts::kCellHeightPx; ++y) {
