@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The window host while text scrolls and while the game waits at its prompt:
-// frames drawn per second and the CPU the process uses. It runs on the
-// display in DISPLAY, or on SDL's dummy video driver without one (set
-// SDL_VIDEODRIVER to choose).
+// The window host while the game waits at its prompt, while it types text
+// out letter by letter and while text scrolls flat out: frames drawn per
+// second and the CPU the process uses. It runs on the display in DISPLAY, or
+// on SDL's dummy video driver without one (set SDL_VIDEODRIVER to choose).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -90,7 +90,29 @@ void BM_ScrollPaced(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollPaced)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 
-// The prompt: a blocking key read with no key for 3 s, with the cursor
+// Letters typed out one by one as the game's window types them at its
+// slowest setting: a wait of 2 ms before each letter and a click of 1 ms
+// after every third, the lines scrolling up at their ends.
+void BM_TypeOut(benchmark::State& state) {
+  WindowMachine pc;
+  const uint64_t frames = pc.host.FramesDrawn();
+  const double cpu = CpuSeconds();
+  const double wall = WallSeconds();
+  int64_t number = 0;
+  for (auto _ : state) {
+    const std::string line = Line(++number);
+    for (size_t i = 1; i <= line.size(); ++i) {
+      platform::WaitMs(2);
+      platform::ConsoleWrite(line[i - 1]);
+      if (i % 3 == 0) platform::WaitMs(1);
+    }
+    platform::ConsoleNewLine();
+  }
+  Report(state, pc.host, frames, cpu, wall);
+}
+BENCHMARK(BM_TypeOut)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The prompt: a blocking key read with no key for 10 s, with the cursor
 // blinking (a frame at each blink) or hidden (nothing to draw).
 void BM_IdleAtPrompt(benchmark::State& state, platform::CursorShape cursor) {
   WindowMachine pc;
@@ -104,7 +126,7 @@ void BM_IdleAtPrompt(benchmark::State& state, platform::CursorShape cursor) {
     const double cpu = CpuSeconds();
     const double wall = WallSeconds();
     std::thread key([] {
-      std::this_thread::sleep_for(std::chrono::seconds(3));
+      std::this_thread::sleep_for(std::chrono::seconds(10));
       SDL_Event enter{};
       enter.type = SDL_KEYDOWN;
       enter.key.keysym.sym = SDLK_RETURN;
