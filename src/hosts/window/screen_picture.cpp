@@ -34,13 +34,13 @@ CellColors MonochromeMonitor(uint8_t attr) {
   return {lit, kBlack, foreground == 1 && background == 0};
 }
 
-void DrawScreen(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,
-                bool cursor_on, std::span<uint32_t> pixels) {
+void DrawCells(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,
+               bool cursor_on, CellArea area, std::span<uint32_t> pixels) {
   assert(pixels.size() == static_cast<size_t>(kPictureWidthPx * kPictureHeightPx));
   const std::span<const uint8_t> font =
       screen.font == platform::ScreenFont::Program ? fonts.program : fonts.standard;
-  for (int row = 0; row < platform::kScreenRows; ++row) {
-    for (int column = 0; column < platform::kScreenColumns; ++column) {
+  for (int row = area.row; row < area.row + area.rows; ++row) {
+    for (int column = area.column; column < area.column + area.columns; ++column) {
       const platform::Cell& cell = screen.At(column, row);
       const CellColors colors = monochrome ? MonochromeMonitor(cell.attr) : ColorMonitor(cell.attr);
       const uint8_t* glyph = &font[cell.ch * kCellHeightPx];
@@ -55,6 +55,10 @@ void DrawScreen(const platform::TextScreen& screen, const PictureFonts& fonts, b
     }
   }
   if (!cursor_on || screen.cursor_shape == platform::CursorShape::Hidden) return;
+  const bool in_area = screen.cursor_column >= area.column &&
+                       screen.cursor_column < area.column + area.columns &&
+                       screen.cursor_row >= area.row && screen.cursor_row < area.row + area.rows;
+  if (!in_area) return;
   const platform::Cell& under = screen.At(screen.cursor_column, screen.cursor_row);
   const uint32_t color =
       (monochrome ? MonochromeMonitor(under.attr) : ColorMonitor(under.attr)).foreground;
@@ -64,6 +68,11 @@ void DrawScreen(const platform::TextScreen& screen, const PictureFonts& fonts, b
                              screen.cursor_column * kCellWidthPx];
     for (int x = 0; x < kCellWidthPx; ++x) line[x] = color;
   }
+}
+
+void DrawScreen(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,
+                bool cursor_on, std::span<uint32_t> pixels) {
+  DrawCells(screen, fonts, monochrome, cursor_on, kWholeScreen, pixels);
 }
 
 }  // namespace hosts

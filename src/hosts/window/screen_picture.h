@@ -41,9 +41,24 @@ CellColors ColorMonitor(uint8_t attr);
 // foreground of 1 on black underlined, black on black not shown.
 CellColors MonochromeMonitor(uint8_t attr);
 
-// Draws the whole screen into `pixels` (kPictureWidthPx * kPictureHeightPx,
-// row by row), in the font the screen asks for, the cursor included when
-// `cursor_on` and its shape is not hidden.
+// A rectangle of whole cells of the screen.
+struct CellArea {
+  int column = 0;
+  int row = 0;
+  int columns = 0;
+  int rows = 0;
+  friend bool operator==(const CellArea&, const CellArea&) = default;
+};
+inline constexpr CellArea kWholeScreen{0, 0, platform::kScreenColumns, platform::kScreenRows};
+
+// Draws the cells of `area` into `pixels` (kPictureWidthPx * kPictureHeightPx,
+// row by row), in the font the screen asks for, the cursor included when it
+// is in the area, `cursor_on` and its shape is not hidden; the pixels of the
+// other cells stay as they are.
+void DrawCells(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,
+               bool cursor_on, CellArea area, std::span<uint32_t> pixels);
+
+// DrawCells over the whole screen.
 void DrawScreen(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,
                 bool cursor_on, std::span<uint32_t> pixels);
 
