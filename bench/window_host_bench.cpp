@@ -29,17 +29,38 @@ double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+using hosts::PresentationPath;
+
+// Every benchmark runs with the presentation the host chooses by itself (0),
+// and held to the window surface (1) and to a texture (2).
+constexpr int kAutomatic = static_cast<int>(PresentationPath::Automatic);
+constexpr int kTexture = static_cast<int>(PresentationPath::Texture);
+
+const char* NameOf(PresentationPath path) {
+  switch (path) {
+    case PresentationPath::Automatic:
+      return "automatic";
+    case PresentationPath::WindowSurface:
+      return "window surface";
+    case PresentationPath::Texture:
+      return "texture";
+  }
+  return "";
+}
+
 // Silent, on the dummy video driver when there is no display.
-hosts::WindowOptions BenchOptions() {
+hosts::WindowOptions BenchOptions(const benchmark::State& state) {
   if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
   hosts::WindowOptions options;
   options.mute = true;
+  options.presentation = static_cast<PresentationPath>(state.range(0));
   return options;
 }
 
 // A powered-on PC on a fresh window host.
 struct WindowMachine {
-  hosts::WindowHost host{BenchOptions(), console::ConsoleFont()};
+  explicit WindowMachine(const benchmark::State& state) : host(BenchOptions(state), console::ConsoleFont()) {}
+  hosts::WindowHost host;
   platform::PowerOn machine{host};
 };
 
@@ -56,13 +77,17 @@ void Report(benchmark::State& state, const hosts::WindowHost& host, uint64_t fra
   const double wall = WallSeconds() - wall_at_start;
   state.counters["frames_per_s"] = double(host.FramesDrawn() - frames_at_start) / wall;
   state.counters["cpu_percent"] = 100 * (CpuSeconds() - cpu_at_start) / wall;
+  const PresentationPath asked = static_cast<PresentationPath>(state.range(0));
+  std::string label = NameOf(host.Presentation());
+  if (asked == PresentationPath::Automatic) label += " (chosen)";
+  state.SetLabel(label);
 }
 
 // Writes one numbered line after another, calling `after_each` after every
 // line, and reports the frames and CPU it took.
 template <typename AfterEach>
 void ScrollLines(benchmark::State& state, AfterEach after_each) {
-  WindowMachine pc;
+  WindowMachine pc(state);
   const uint64_t frames = pc.host.FramesDrawn();
   const double cpu = CpuSeconds();
   const double wall = WallSeconds();
@@ -82,19 +107,23 @@ void BM_ScrollFlatOut(benchmark::State& state) {
   state.counters["lines_per_s"] = benchmark::Counter(double(state.iterations()),
                                                      benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ScrollFlatOut)->UseRealTime();
+BENCHMARK(BM_ScrollFlatOut)->UseRealTime()->DenseRange(kAutomatic, kTexture);
 
 // A line every 2 ms, as the window scrolls away at a scene change.
 void BM_ScrollPaced(benchmark::State& state) {
   ScrollLines(state, [] { platform::WaitMs(2); });
 }
-BENCHMARK(BM_ScrollPaced)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_ScrollPaced)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1000)
+    ->DenseRange(kAutomatic, kTexture);
 
 // Letters typed out one by one as the game's window types them at its
 // slowest setting: a wait of 2 ms before each letter and a click of 1 ms
 // after every third, the lines scrolling up at their ends.
 void BM_TypeOut(benchmark::State& state) {
-  WindowMachine pc;
+  WindowMachine pc(state);
   const uint64_t frames = pc.host.FramesDrawn();
   const double cpu = CpuSeconds();
   const double wall = WallSeconds();
@@ -110,12 +139,16 @@ void BM_TypeOut(benchmark::State& state) {
   }
   Report(state, pc.host, frames, cpu, wall);
 }
-BENCHMARK(BM_TypeOut)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_TypeOut)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->DenseRange(kAutomatic, kTexture);
 
 // The prompt: a blocking key read with no key for 10 s, with the cursor
-// blinking (a frame at each blink) or hidden (nothing to draw).
+// blinking (a frame of one cell at each blink) or hidden (nothing to draw).
 void BM_IdleAtPrompt(benchmark::State& state, platform::CursorShape cursor) {
-  WindowMachine pc;
+  WindowMachine pc(state);
   platform::ConsoleWrite("> ");
   platform::SetCursorShape(cursor);
   // The first frames pay for setting the renderer up; the prompt is shown
@@ -140,11 +173,13 @@ void BM_IdleAtPrompt(benchmark::State& state, platform::CursorShape cursor) {
 BENCHMARK_CAPTURE(BM_IdleAtPrompt, blinking, platform::CursorShape::Underline)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->DenseRange(kAutomatic, kTexture);
 BENCHMARK_CAPTURE(BM_IdleAtPrompt, hidden, platform::CursorShape::Hidden)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->DenseRange(kAutomatic, kTexture);
 
 }  // namespace
 

@@ -38,13 +38,24 @@ std::vector<uint8_t> ProgramFont() {
   return font;
 }
 
+// What the window shows: what its renderer drew, or its surface.
 Picture ReadWindow(uint32_t window_id) {
-  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_id));
+  SDL_Window* window = SDL_GetWindowFromID(window_id);
   Picture picture;
-  SDL_GetRendererOutputSize(renderer, &picture.width, &picture.height);
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+    SDL_GetRendererOutputSize(renderer, &picture.width, &picture.height);
+    picture.pixels.resize(picture.width * picture.height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                         picture.width * 4);
+    return picture;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  picture.width = surface->w;
+  picture.height = surface->h;
   picture.pixels.resize(picture.width * picture.height);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
-                       picture.width * 4);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                    picture.width * 4);
   return picture;
 }
 

@@ -11,16 +11,16 @@
 #include <deque>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "hosts/audio/speaker_output.h"
 #include "hosts/system/system_facts.h"
 #include "hosts/system/wait_deadline.h"
-#include "hosts/window/picture_placement.h"
 #include "hosts/window/png_file.h"
+#include "hosts/window/screen_changes.h"
 #include "hosts/window/screen_picture.h"
+#include "hosts/window/sdl_handles.h"
 #include "hosts/window/standard_font.h"
 #include "hosts/window/window_keys.h"
 #include "platform/cp437.h"
@@ -54,29 +54,30 @@ void SleepUntil(uint64_t deadline_ns) {
   }
 }
 
-[[noreturn]] void FailToOpen() {
-  throw std::runtime_error(std::string("no se puede abrir la ventana: ") + SDL_GetError());
-}
-
 struct VideoSubsystem {
   VideoSubsystem() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpenWindow();
   }
   ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   VideoSubsystem(const VideoSubsystem&) = delete;
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
 
-struct SdlDeleter {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-
-template <typename T>
-std::unique_ptr<T, SdlDeleter> Opened(T* made) {
-  if (!made) FailToOpen();
-  return std::unique_ptr<T, SdlDeleter>(made);
+// Whether the window lost what it showed, or changed its size or its
+// display; moving it, the mouse and the focus leave its picture alone.
+bool LosesPicture(uint8_t window_event) {
+  switch (window_event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The largest whole multiple of the monitor's size that the desktop holds
@@ -104,6 +105,7 @@ struct WindowHost::State {
   bool CursorOn(uint64_t now_ns) const;
   bool NeedsDraw(uint64_t now_ns) const;
   void DrawIfDue(uint64_t now_ns);
+  // Draws the cells that changed since the last frame and shows them.
   void Draw(uint64_t now_ns);
   // When the window must next be looked at: a frame due or the cursor's
   // next blink; kNever when nothing changes by itself.
@@ -113,15 +115,14 @@ struct WindowHost::State {
   const WindowOptions options;
   const PictureFonts fonts;
   VideoSubsystem video;
-  std::unique_ptr<SDL_Window, SdlDeleter> window;
-  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer;
-  std::unique_ptr<SDL_Texture, SdlDeleter> texture;
+  SdlHandle<SDL_Window> window;
+  std::unique_ptr<WindowPresenter> presenter;
+  // The picture of `shown`, kept from frame to frame.
   std::vector<uint32_t> pixels = std::vector<uint32_t>(kPictureWidthPx * kPictureHeightPx);
   std::unique_ptr<SpeakerOutput> speaker;
 
-  TextScreen presented;             // the screen last presented
-  std::optional<TextScreen> shown;  // what the window shows, once it shows a screen
-  bool shown_cursor_on = false;
+  TextScreen presented;              // the screen last presented
+  std::optional<ShownScreen> shown;  // what the window shows, once it shows a screen
   bool redraw = true;  // the window lost its picture (exposed, resized)
   uint64_t frame_interval_ns = 1'000'000'000 / kDefaultRefreshHz;
   uint64_t next_frame_ns = 0;
@@ -144,11 +145,7 @@ WindowHost::State::State(const WindowOptions& host_options, std::span<const uint
                                    kMonitorWidthPx * scale, kMonitorHeightPx * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   SDL_SetWindowMinimumSize(window.get(), kMonitorWidthPx / 2, kMonitorHeightPx / 2);
-  renderer = Opened(SDL_CreateRenderer(window.get(), -1, 0));
-  texture = Opened(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, kPictureWidthPx,
-                                     kPictureHeightPx));
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  presenter = OpenPresenter(window.get(), options.presentation, options.integer_scale);
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0) {
     frame_interval_ns = 1'000'000'000 / static_cast<uint64_t>(mode.refresh_rate);
@@ -185,6 +182,8 @@ void WindowHost::State::Handle(const SDL_Event& event) {
       TakeText(event.text.text);
       break;
     case SDL_WINDOWEVENT:
+      if (LosesPicture(event.window.event)) redraw = true;
+      break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       redraw = true;
@@ -219,7 +218,7 @@ bool WindowHost::State::CursorOn(uint64_t now_ns) const {
 }
 
 bool WindowHost::State::NeedsDraw(uint64_t now_ns) const {
-  return redraw || !shown || presented != *shown || CursorOn(now_ns) != shown_cursor_on;
+  return redraw || !shown || presented != shown->screen || CursorOn(now_ns) != shown->cursor_on;
 }
 
 void WindowHost::State::DrawIfDue(uint64_t now_ns) {
@@ -227,20 +226,13 @@ void WindowHost::State::DrawIfDue(uint64_t now_ns) {
 }
 
 void WindowHost::State::Draw(uint64_t now_ns) {
-  const bool cursor_on = CursorOn(now_ns);
-  DrawScreen(presented, fonts, options.monochrome, cursor_on, pixels);
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kPictureWidthPx * 4);
-  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer.get());
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-  const PicturePlacement place = PlacePicture(width, height, options.integer_scale);
-  const SDL_Rect target{place.x, place.y, place.width, place.height};
-  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
-  SDL_RenderPresent(renderer.get());
-  shown = presented;
-  shown_cursor_on = cursor_on;
+  ShownScreen now{presented, CursorOn(now_ns)};
+  const std::vector<CellArea> changed = ChangedAreas(shown ? &*shown : nullptr, now);
+  for (const CellArea& area : changed) {
+    DrawCells(presented, fonts, options.monochrome, now.cursor_on, area, pixels);
+  }
+  presenter->Show(pixels, changed, redraw || !shown);
+  shown = std::move(now);
   redraw = false;
   next_frame_ns = now_ns + frame_interval_ns;
   ++frames_drawn;
@@ -342,5 +334,6 @@ platform::DisplayFacts WindowHost::Display() {
 
 uint32_t WindowHost::WindowId() const { return SDL_GetWindowID(state_->window.get()); }
 uint64_t WindowHost::FramesDrawn() const { return state_->frames_drawn; }
+PresentationPath WindowHost::Presentation() const { return state_->presenter->Path(); }
 
 }  // namespace hosts

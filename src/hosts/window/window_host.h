@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "hosts/window/window_presenter.h"
 #include "platform/host.h"
 
 namespace hosts {
@@ -19,6 +20,8 @@ struct WindowOptions {
   // Not empty: the screen as it is when the program first waits for a key,
   // written there as a 640 x 350 PNG.
   std::string screenshot_file;
+  // Tests and benchmarks hold the host to one way of presenting.
+  PresentationPath presentation = PresentationPath::Automatic;
 };
 
 // The 80x25 screen in a window of its own through SDL2: the cells drawn in
@@ -47,9 +50,11 @@ class WindowHost : public platform::Host {
   uint64_t FreeMemoryBytes() override;
   platform::DisplayFacts Display() override;
 
-  // For tests and benchmarks: the SDL window's id and the frames drawn.
+  // For tests and benchmarks: the SDL window's id, the frames drawn and the
+  // way they reach the window.
   uint32_t WindowId() const;
   uint64_t FramesDrawn() const;
+  PresentationPath Presentation() const;
 
  private:
   struct State;
