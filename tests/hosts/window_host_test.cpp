@@ -133,10 +133,18 @@ class WindowHostTest : public ::testing::Test {
                                            hosts::StandardFont().end()};
 };
 
+constexpr hosts::PresentationPath kPaths[] = {hosts::PresentationPath::WindowSurface,
+                                              hosts::PresentationPath::Texture};
+
 TEST_F(WindowHostTest, TheWindowAndTheScreenshotShowTheCellsInTheFontAndColours) {
-  for (platform::ScreenFont font : {platform::ScreenFont::Standard, platform::ScreenFont::Program}) {
+  for (auto [path, font] : {std::pair{kPaths[0], platform::ScreenFont::Standard},
+                            {kPaths[0], platform::ScreenFont::Program},
+                            {kPaths[1], platform::ScreenFont::Standard}}) {
     std::filesystem::remove(screenshot);
-    hosts::WindowHost host(Options(), program_font);
+    hosts::WindowOptions options = Options();
+    options.presentation = path;
+    hosts::WindowHost host(options, program_font);
+    EXPECT_EQ(host.Presentation(), path);
     const platform::TextScreen screen = KnownScreen(font);
     host.Present(screen);
     PushKey(SDLK_RETURN);
@@ -155,6 +163,54 @@ TEST_F(WindowHostTest, TheWindowAndTheScreenshotShowTheCellsInTheFontAndColours)
     }
   }
   std::filesystem::remove(screenshot);
+}
+
+// Where nothing drives the window in software its own surface serves.
+TEST_F(WindowHostTest, SdlsSoftwareRendererChoosesTheWindowSurface) {
+  hosts::WindowOptions options = Options();
+  options.screenshot_file.clear();
+  hosts::WindowHost host(options, program_font);
+  EXPECT_EQ(host.Presentation(), hosts::PresentationPath::WindowSurface);
+}
+
+// After the first frame only changes are drawn: a changed cell shows with
+// the rest as it was, a window of another size shows everything again, and
+// a screen that did not change presents no frame.
+TEST_F(WindowHostTest, ChangesAndResizesShowInTheWindowAndNoChangeDrawsNoFrame) {
+  for (hosts::PresentationPath path : kPaths) {
+    hosts::WindowOptions options = Options();
+    options.screenshot_file.clear();
+    options.presentation = path;
+    hosts::WindowHost host(options, program_font);
+    platform::TextScreen screen = KnownScreen(platform::ScreenFont::Standard);
+    auto show = [&] {
+      const uint64_t frames = host.FramesDrawn();
+      host.Present(screen);
+      while (host.FramesDrawn() == frames) host.WaitMs(5);
+    };
+    show();
+    screen.At(40, 12) = Cell{'Q', 0x4F};
+    screen.At(41, 13) = Cell{0xB2, 0x38};
+    show();
+    Picture window = ReadWindow(host.WindowId());
+    for (auto [column, row] : {std::pair{0, 0}, {79, 24}, {10, 5}, {40, 12}, {41, 13}, {39, 12}}) {
+      ExpectCell(window, screen, standard_font, column, row, true);
+    }
+
+    SDL_SetWindowSize(SDL_GetWindowFromID(host.WindowId()), 1000, 900);
+    screen.At(79, 24) = Cell{'y', 0x2A};
+    show();
+    window = ReadWindow(host.WindowId());
+    EXPECT_EQ(window.width, 1000);
+    for (auto [column, row] : {std::pair{0, 0}, {79, 24}, {10, 5}, {40, 12}, {41, 13}}) {
+      ExpectCell(window, screen, standard_font, column, row, true);
+    }
+
+    const uint64_t frames = host.FramesDrawn();
+    host.Present(screen);
+    host.WaitMs(50);
+    EXPECT_EQ(host.FramesDrawn(), frames);
+  }
 }
 
 TEST_F(WindowHostTest, TypedTextAndKeysArriveInOrderAndClosingTheWindowIsABreak) {
