@@ -13,11 +13,12 @@ namespace hosts {
 namespace {
 
 // The source pixel under the centre of each of `output` pixels that show
-// `source` pixels: floor((i + 1/2) * source / output).
+// `source` pixels, (i + 1/2) * source / output; a centre on the edge
+// between two goes to the first, as OpenGL's nearest sampling takes it.
 std::vector<int> SourceOf(int output, int source) {
   std::vector<int> map(static_cast<size_t>(std::max(output, 0)));
   for (int i = 0; i < output; ++i) {
-    const int64_t at = (int64_t{2} * i + 1) * source / (int64_t{2} * output);
+    const int64_t at = ((int64_t{2} * i + 1) * source - 1) / (int64_t{2} * output);
     map[i] = static_cast<int>(std::min<int64_t>(at, source - 1));
   }
   return map;
