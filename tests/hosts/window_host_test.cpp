@@ -175,7 +175,8 @@ TEST_F(WindowHostTest, SdlsSoftwareRendererChoosesTheWindowSurface) {
 
 // After the first frame only changes are drawn: a changed cell shows with
 // the rest as it was, a window of another size shows everything again, and
-// a screen that did not change presents no frame.
+// a screen that did not change, or only where nothing shows, presents no
+// frame.
 TEST_F(WindowHostTest, ChangesAndResizesShowInTheWindowAndNoChangeDrawsNoFrame) {
   for (hosts::PresentationPath path : kPaths) {
     hosts::WindowOptions options = Options();
@@ -207,6 +208,9 @@ TEST_F(WindowHostTest, ChangesAndResizesShowInTheWindowAndNoChangeDrawsNoFrame) 
     }
 
     const uint64_t frames = host.FramesDrawn();
+    host.Present(screen);
+    host.WaitMs(50);
+    screen.cursor_column = 30;  // the cursor is hidden
     host.Present(screen);
     host.WaitMs(50);
     EXPECT_EQ(host.FramesDrawn(), frames);

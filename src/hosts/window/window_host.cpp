@@ -105,7 +105,8 @@ struct WindowHost::State {
   bool CursorOn(uint64_t now_ns) const;
   bool NeedsDraw(uint64_t now_ns) const;
   void DrawIfDue(uint64_t now_ns);
-  // Draws the cells that changed since the last frame and shows them.
+  // Draws the cells that changed since the last frame and shows them, if
+  // any did.
   void Draw(uint64_t now_ns);
   // When the window must next be looked at: a frame due or the cursor's
   // next blink; kNever when nothing changes by itself.
@@ -231,9 +232,13 @@ void WindowHost::State::Draw(uint64_t now_ns) {
   for (const CellArea& area : changed) {
     DrawCells(presented, fonts, options.monochrome, now.cursor_on, area, pixels);
   }
-  presenter->Show(pixels, changed, redraw || !shown);
+  // A screen that differs only where nothing shows (the cursor moved while
+  // off or hidden) looks the same: no frame.
+  const bool whole = redraw || !shown;
   shown = std::move(now);
   redraw = false;
+  if (!whole && changed.empty()) return;
+  presenter->Show(pixels, changed, whole);
   next_frame_ns = now_ns + frame_interval_ns;
   ++frames_drawn;
 }
