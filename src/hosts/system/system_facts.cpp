@@ -7,22 +7,49 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace hosts {
 namespace {
 
-// A value in kB from a /proc file of "Name: value kB" lines; 0 when absent.
-uint64_t ProcKilobytes(const char* path, const std::string& name) {
-  std::ifstream in(path);
-  std::string key;
-  uint64_t value = 0;
-  std::string unit;
-  while (in >> key >> value) {
-    std::getline(in, unit);
-    if (key == name + ":") return value;
+// The "Name: value kB" lines of a /proc file, in bytes, by name.
+std::map<std::string, uint64_t> ProcFigures(std::istream& in) {
+  std::map<std::string, uint64_t> figures;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string key;
+    uint64_t kilobytes = 0;
+    std::string unit;
+    if (fields >> key >> kilobytes >> unit && key.ends_with(':') && unit == "kB") {
+      figures[key.substr(0, key.size() - 1)] = kilobytes * 1024;
+    }
   }
-  return 0;
+  return figures;
+}
+
+// What the system could give the process: MemAvailable where the kernel
+// reckons it, else the free memory and the caches it can drop; nothing when
+// neither is known.
+std::optional<uint64_t> SystemAvailable(const std::map<std::string, uint64_t>& meminfo) {
+  if (auto available = meminfo.find("MemAvailable"); available != meminfo.end()) {
+    return available->second;
+  }
+  auto free = meminfo.find("MemFree");
+  if (free == meminfo.end()) return std::nullopt;
+  uint64_t total = free->second;
+  for (const char* cache : {"Buffers", "Cached", "SReclaimable"}) {
+    if (auto figure = meminfo.find(cache); figure != meminfo.end()) total += figure->second;
+  }
+  return total;
+}
+
+uint64_t Figure(const std::map<std::string, uint64_t>& figures, const std::string& name) {
+  auto figure = figures.find(name);
+  return figure == figures.end() ? 0 : figure->second;
 }
 
 uint64_t Limit(int resource) {
@@ -37,12 +64,19 @@ uint64_t Room(uint64_t limit, uint64_t used) { return limit > used ? limit - use
 
 }  // namespace
 
+uint64_t FreeMemoryBytes(std::istream& meminfo, std::istream& process_status) {
+  const std::optional<uint64_t> available = SystemAvailable(ProcFigures(meminfo));
+  const std::map<std::string, uint64_t> process = ProcFigures(process_status);
+  // A figure that cannot be known is no shortage: it leaves the others.
+  return std::min({available.value_or(std::numeric_limits<uint64_t>::max()),
+                   Room(Limit(RLIMIT_AS), Figure(process, "VmSize")),
+                   Room(Limit(RLIMIT_DATA), Figure(process, "VmData"))});
+}
+
 uint64_t SystemFreeMemoryBytes() {
-  uint64_t available = ProcKilobytes("/proc/meminfo", "MemAvailable") * 1024;
-  uint64_t virtual_size = ProcKilobytes("/proc/self/status", "VmSize") * 1024;
-  uint64_t data_size = ProcKilobytes("/proc/self/status", "VmData") * 1024;
-  return std::min({available, Room(Limit(RLIMIT_AS), virtual_size),
-                   Room(Limit(RLIMIT_DATA), data_size)});
+  std::ifstream meminfo("/proc/meminfo");
+  std::ifstream process_status("/proc/self/status");
+  return FreeMemoryBytes(meminfo, process_status);
 }
 
 platform::TimeOfDay SystemLocalTime() {
