@@ -112,7 +112,7 @@ void ScreenWindow::TypeOut(const std::string& text) {
     // (an extended key whole: its 0, then its scan code); other keys are lost.
     if (platform::ConsoleKeyWaiting() && platform::ConsoleReadKey() == platform::kKeySpace) {
       SetStatus(StatusWaiting);
-      while (platform::ConsoleReadKey() == 0) {
+      while (platform::ConsoleReadAnyKey() == 0) {
       }
       SetStatus(StatusTyping);
     }

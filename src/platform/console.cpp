@@ -189,6 +189,11 @@ uint8_t ConsoleReadKey() {
   return event.key.code;
 }
 
+uint8_t ConsoleReadAnyKey() {
+  if (!M().pending_scan) M().host->AnyKeyAwaited();
+  return ConsoleReadKey();
+}
+
 bool ConsoleKeyWaiting() {
   CheckBreak();
   return M().pending_scan.has_value() || M().host->KeyWaiting();

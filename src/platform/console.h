@@ -65,6 +65,9 @@ void ConsoleWrite(char ch);
 void ConsoleNewLine();
 // A character code, or 0 and then the scan code at the next call.
 uint8_t ConsoleReadKey();
+// The same for a key that only lets the program go on: the host is told
+// first (the scan code of an extended key already read is returned as is).
+uint8_t ConsoleReadAnyKey();
 bool ConsoleKeyWaiting();
 void SetCursorShape(CursorShape shape);
 // 80x25 colour text mode: the standard font, the whole screen as window,

@@ -34,6 +34,11 @@ class Host {
 
   // Blocks until a key arrives, Ctrl+Break is pressed or input ends.
   virtual KeyEvent ReadKey() = 0;
+  // Told before a read whose key only lets the program go on (a pause, with
+  // "Esperando..." on the status bar), so that a host can say that a key is
+  // awaited and take the key's whole line. Hosts that show the screen need
+  // nothing.
+  virtual void AnyKeyAwaited() {}
   // Whether a key is waiting, without taking it.
   virtual bool KeyWaiting() = 0;
   // Whether Ctrl+Break was pressed since the last read; the console asks

@@ -26,7 +26,7 @@ void WinningEnding(const world::Thing& game, console::ScreenWindow& window) {
   for (std::string_view question : content::kEpilogueQuestions) say(question);
   say("");
   window.SetStatus(console::StatusWaiting);
-  platform::ConsoleReadKey();
+  platform::ConsoleReadAnyKey();
 
   window.Wipe();
   window.StartParagraph();

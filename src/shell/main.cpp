@@ -31,7 +31,7 @@ std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
   const bool mute = options.mute || std::getenv("SSH_CONNECTION") != nullptr;
   switch (options.host) {
     case shell::HostChoice::Plain:
-      return std::make_unique<hosts::PlainHost>(STDIN_FILENO);
+      return std::make_unique<hosts::PlainHost>(STDIN_FILENO, stdout);
     case shell::HostChoice::Window: {
       hosts::WindowOptions window;
       window.mute = mute;

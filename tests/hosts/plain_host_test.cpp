@@ -78,7 +78,7 @@ std::vector<platform::Key> KeysOf(const std::string& input) {
   close(fds[1]);
   std::vector<platform::Key> keys;
   {
-    hosts::PlainHost host(fds[0]);
+    hosts::PlainHost host(fds[0], stdout);
     for (platform::KeyEvent event = host.ReadKey(); event.kind == platform::KeyEvent::Kind::Key;
          event = host.ReadKey()) {
       keys.push_back(event.key);
@@ -109,6 +109,43 @@ TEST(PlainHostTest, LinesOfInputBecomeKeys) {
       {"ñ", {platform::CharKey(0xA4)}},
   };
   for (const Case& c : cases) EXPECT_EQ(KeysOf(c.input), c.keys) << c.input;
+}
+
+// A pause's key takes the rest of its line; the menu's and the pager's reads
+// that follow take a line key by key again.
+TEST(PlainHostTest, AKeyAwaitedByAPauseTakesItsWholeLineAndTheLineIsSaid) {
+  const platform::Key p = platform::CharKey('P');
+  struct Case {
+    std::string input;
+    platform::Key paused_key;
+  };
+  const Case cases[] = {
+      {"xyz\nP", platform::CharKey('x')},
+      {"x\r\nP", platform::CharKey('x')},
+      {"\nP", platform::CharKey(platform::kKeyEnter)},
+      {"\x1b\nP", platform::CharKey(platform::kKeyEscape)},
+      {"\x1b[A more\nP", platform::ExtendedKey(platform::kScanUp)},
+  };
+  for (const Case& c : cases) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], c.input.data(), c.input.size()), static_cast<ssize_t>(c.input.size()));
+    close(fds[1]);
+    char* said = nullptr;
+    size_t said_size = 0;
+    std::FILE* output = open_memstream(&said, &said_size);
+    {
+      hosts::PlainHost host(fds[0], output);
+      host.AnyKeyAwaited();
+      EXPECT_EQ(host.ReadKey().key, c.paused_key) << c.input;
+      EXPECT_EQ(host.ReadKey().key, p) << c.input;
+      EXPECT_EQ(host.ReadKey().kind, platform::KeyEvent::Kind::EndOfInput) << c.input;
+    }
+    std::fclose(output);
+    EXPECT_EQ(std::string(said, said_size), "(Pulse una tecla para seguir.)\n");
+    std::free(said);
+    close(fds[0]);
+  }
 }
 
 }  // namespace

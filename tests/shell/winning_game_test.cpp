@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "game_window_machine.h"
+#include "piped_program.h"
 #include "shell/morvandia.h"
 #include "winning_trace.h"
 
@@ -39,6 +44,36 @@ TEST(WinningGameTest, TheWinningTraceTypedAtThePromptEndsInTheEpilogue) {
   EXPECT_EQ(*(way_out + 2), "¡Ha logrado salir de la Morvandia!");
   EXPECT_EQ(*(way_out + 3), std::string(31, ' ') + "EPILOGO");
   EXPECT_EQ(lines.back(), "¿Desea salvar su rastro (S/N)?");
+}
+
+// The real program through pipes, in a folder of its own where it saves
+// TRAVEL.TRK: the epilogue's pause says that it waits for a key and takes
+// that key's whole line, so the next line answers the question about the
+// trace.
+TEST(WinningGameTest, ThroughThePlainHostTheLineAfterThePauseAnswersTheSaveQuestion) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("morvandia-plain-win-" + std::to_string(getpid()));
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  std::string input = "\n";  // "Comenzar" in the menu
+  for (const char* line : testing_support::kWinningTrace) input += std::string(line) + "\n";
+  input += "x\nS\n";
+  const testing_support::Result result = testing_support::RunProgram({"--plain"}, input);
+  const bool saved = std::filesystem::exists("TRAVEL.TRK");
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
+
+  EXPECT_EQ(result.exit_code, 0);
+  const std::string pause = "\n(Pulse una tecla para seguir.)\n";
+  const size_t paused = result.output.find(pause);
+  ASSERT_NE(paused, std::string::npos) << result.output;
+  // Said once, after the epilogue's questions and before its last page.
+  EXPECT_EQ(result.output.find(pause, paused + 1), std::string::npos);
+  EXPECT_LT(result.output.rfind("EPILOGO", paused), paused);
+  EXPECT_NE(result.output.find("Salvando rastro hacia TRAVEL.TRK\n", paused), std::string::npos)
+      << result.output.substr(paused);
+  EXPECT_TRUE(saved);
 }
 
 }  // namespace

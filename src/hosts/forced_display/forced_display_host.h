@@ -16,6 +16,7 @@ class ForcedDisplayHost : public platform::Host {
 
   void Present(const platform::TextScreen& screen) override { host_->Present(screen); }
   platform::KeyEvent ReadKey() override { return host_->ReadKey(); }
+  void AnyKeyAwaited() override { host_->AnyKeyAwaited(); }
   bool KeyWaiting() override { return host_->KeyWaiting(); }
   bool BreakPending() override { return host_->BreakPending(); }
   void WaitMs(uint32_t delay_ms) override { host_->WaitMs(delay_ms); }

@@ -53,8 +53,11 @@ std::optional<uint8_t> ScanOfNumber(char digit) {
 
 struct PlainHost::State {
   int fd;
+  std::FILE* output;
   std::string pending;  // bytes read but not yet turned into keys
   bool ended = false;
+  bool line_open = false;      // keys of the current line were taken, not its end
+  bool any_key_awaited = false;  // the next read takes its key's whole line
   uint64_t now_us = 0;
   struct sigaction previous_interrupt {};
 
@@ -87,12 +90,22 @@ struct PlainHost::State {
     if (pending.empty()) return false;
     if (pending.front() == '\n') {
       Take();
+      line_open = false;
       return true;
     }
     if (pending.front() != '\r') return false;
     Take();
     if (Fill(1) && pending.front() == '\n') Take();
+    line_open = false;
     return true;
+  }
+
+  // Drops what is left of the current line, its end included; a break
+  // stops at once.
+  void TakeRestOfLine() {
+    while (line_open && Fill(1)) {
+      if (!TakeLineEnd()) Take();
+    }
   }
 
   // ESC [ ... sequences of terminals and scripts are extended keys. Any
@@ -129,6 +142,7 @@ struct PlainHost::State {
       }
       unsigned char lead = static_cast<unsigned char>(pending.front());
       if (TakeLineEnd()) return Char(platform::kKeyEnter);
+      line_open = true;
       if (lead == 0x1B) return Escape();
       size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
       Fill(length);
@@ -145,8 +159,9 @@ struct PlainHost::State {
   }
 };
 
-PlainHost::PlainHost(int input_fd) : state_(std::make_unique<State>()) {
+PlainHost::PlainHost(int input_fd, std::FILE* output) : state_(std::make_unique<State>()) {
   state_->fd = input_fd;
+  state_->output = output;
   break_requested = 0;
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
@@ -158,7 +173,18 @@ PlainHost::~PlainHost() { sigaction(SIGINT, &state_->previous_interrupt, nullptr
 
 void PlainHost::Present(const platform::TextScreen&) {}
 
-platform::KeyEvent PlainHost::ReadKey() { return state_->Next(); }
+platform::KeyEvent PlainHost::ReadKey() {
+  platform::KeyEvent event = state_->Next();
+  if (state_->any_key_awaited && event.kind == KeyEvent::Kind::Key) state_->TakeRestOfLine();
+  state_->any_key_awaited = false;
+  return event;
+}
+
+void PlainHost::AnyKeyAwaited() {
+  std::fputs(kAnyKeyLine, state_->output);
+  std::fflush(state_->output);
+  state_->any_key_awaited = true;
+}
 
 bool PlainHost::KeyWaiting() { return false; }
 

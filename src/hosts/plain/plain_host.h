@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/host.h"
@@ -13,14 +14,20 @@ namespace hosts {
 // nothing of the screen is shown: the game window's transcript and the
 // screens' transcript are the output. Keys already waiting in the input are
 // type-ahead for the next blocking read only. End of input ends the program.
+// A pause that waits for any key writes kAnyKeyLine to the output and takes
+// the whole line the key came from, so that its Enter answers nothing else.
 class PlainHost : public platform::Host {
  public:
-  // Reads the input from input_fd directly, past any stdio buffer.
-  explicit PlainHost(int input_fd);
+  static constexpr char kAnyKeyLine[] = "(Pulse una tecla para seguir.)\n";
+
+  // Reads the input from input_fd directly, past any stdio buffer; writes
+  // to `output` beside the transcripts.
+  PlainHost(int input_fd, std::FILE* output);
   ~PlainHost() override;
 
   void Present(const platform::TextScreen& screen) override;
   platform::KeyEvent ReadKey() override;
+  void AnyKeyAwaited() override;
   bool KeyWaiting() override;
   bool BreakPending() override;
   void WaitMs(uint32_t delay_ms) override;
