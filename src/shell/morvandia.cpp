@@ -9,6 +9,7 @@
 #include "console/cursor_shapes.h"
 #include "console/direct_video.h"
 #include "console/main_menu.h"
+#include "console/screen_observer.h"
 #include "console/screen_window.h"
 #include "console/sound_effects.h"
 #include "console/text_pager.h"
@@ -32,14 +33,21 @@ constexpr uint8_t kBlack = 0;
 void WholeScreen() { platform::ConsoleSetWindow(1, 1, 80, 25); }
 
 // Ctrl+Break at any moment after start-up: a clean standard screen with one
-// line of advice, and exit code 1. Nothing is saved or asked.
+// line of advice, and exit code 1. Nothing is saved or asked. The screen
+// observers are told the line too (after an empty one, since a read may
+// have been under way), so that the plain host says it.
 void BreakHandler() {
+  const std::string advice =
+      "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante."_cp437;
   WholeScreen();
   platform::ConsoleSetColors(kLightGrey, kBlack);
   platform::SetTextMode();
   platform::ConsoleClear();
-  console::WriteAt(2, 1, "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante."_cp437,
-                   0x07);
+  console::WriteAt(2, 1, advice, 0x07);
+  for (console::ScreenObserver* observer : console::ScreenObservers()) {
+    observer->LineShown("");
+    observer->LineShown(advice);
+  }
   platform::ConsoleSetColors(kLightGrey, kBlack);
   platform::ConsoleGoto(1, 4);
   platform::EndProgram(1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,18 @@ TEST(PlainHostTest, UnknownOptionsAreRefusedWithTheUsage) {
 
 TEST(PlainHostTest, PipedWithoutPlainTheProgramRefusesToStartAsForAnyHostItCannotOpen) {
   EXPECT_EQ(RunProgram({}, "\n").exit_code, 2);
+}
+
+TEST(PlainHostTest, CtrlCSaysTheBreakAsALineAndEndsWithOne) {
+  testing_support::RunningProgram program({"--plain"}, {});
+  program.Write("\n");
+  ASSERT_TRUE(program.WaitForOutput("¿Qué desea hacer?\n► "));
+  program.Signal(SIGINT);
+  const testing_support::RunningProgram::Ended ended = program.Finish();
+  EXPECT_EQ(ended.exit_code, 1);
+  const std::string said = "► \nCtrl+Break presionado. Use \"Terminar\" para una salida más elegante.\n";
+  ASSERT_GE(ended.output.size(), said.size());
+  EXPECT_EQ(ended.output.substr(ended.output.size() - said.size()), said);
 }
 
 TEST(PlainHostTest, ATranscriptThatCouldNotBeWrittenEndsTheProgramWithTwo) {

@@ -5,12 +5,17 @@
 // read through another, as scripts and screen readers use it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -64,5 +69,136 @@ inline Result RunProgram(const std::vector<std::string>& arguments, const std::s
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+// The real program with its standard input a pipe kept open until Finish,
+// so that a test can signal it while it runs, and its standard error read
+// through a pipe; its standard output read through another, sent to the
+// full device, or closed.
+class RunningProgram {
+ public:
+  static constexpr std::chrono::milliseconds kPatience{10'000};
+  enum class Output { Piped, Full, Closed };
+
+  struct Ended {
+    int exit_code = -1;  // -1 when it had to be killed or a signal ended it
+    std::string output;
+    std::string errors;
+  };
+
+  // `environment`: "NAME=value" entries to set and bare names to unset.
+  RunningProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                 Output output = Output::Piped) {
+    const char* binary = std::getenv("MORVANDIA_BINARY");
+    EXPECT_NE(binary, nullptr) << "MORVANDIA_BINARY names the program under test";
+    if (!binary) return;
+    int in[2], out[2], err[2];
+    EXPECT_EQ(pipe(in), 0);
+    EXPECT_EQ(pipe(out), 0);
+    EXPECT_EQ(pipe(err), 0);
+    std::vector<char*> argv{const_cast<char*>(binary)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    child_ = fork();
+    if (child_ == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(err[1], STDERR_FILENO);
+      if (output == Output::Piped) dup2(out[1], STDOUT_FILENO);
+      if (output == Output::Full) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+      if (output == Output::Closed) close(STDOUT_FILENO);
+      for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+      for (const std::string& entry : environment) {
+        if (entry.find('=') == std::string::npos) {
+          unsetenv(entry.c_str());
+        } else {
+          putenv(const_cast<char*>(entry.c_str()));
+        }
+      }
+      execv(binary, argv.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    input_ = in[1];
+    output_ = out[0];
+    errors_ = err[0];
+    if (output != Output::Piped) {
+      close(output_);
+      output_ = -1;
+    }
+  }
+  ~RunningProgram() {
+    if (child_ > 0) {
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+    for (int fd : {input_, output_, errors_}) {
+      if (fd >= 0) close(fd);
+    }
+  }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  void Write(std::string_view input) {
+    EXPECT_EQ(write(input_, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  }
+  void Signal(int signal_number) { kill(child_, signal_number); }
+
+  // Reads what the program writes until `done` holds; false if it did not
+  // within kPatience.
+  bool WaitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      ReadSome(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+  bool WaitForOutput(std::string_view text) {
+    return WaitUntil([&] { return ended_.output.find(text) != std::string::npos; });
+  }
+
+  // Ends the input and waits for the program's end, reading everything it
+  // writes; a program that does not end within kPatience is killed.
+  Ended Finish() {
+    close(input_);
+    input_ = -1;
+    WaitUntil([&] { return output_ < 0 && errors_ < 0; });
+    int status = 0;
+    if (output_ >= 0 || errors_ >= 0) kill(child_, SIGKILL);
+    waitpid(child_, &status, 0);
+    child_ = -1;
+    ended_.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ended_;
+  }
+
+ private:
+  void ReadSome(std::chrono::milliseconds wait) {
+    std::vector<pollfd> fds;
+    for (int fd : {output_, errors_}) {
+      if (fd >= 0) fds.push_back({fd, POLLIN, 0});
+    }
+    if (fds.empty() || poll(fds.data(), fds.size(), static_cast<int>(wait.count())) <= 0) return;
+    for (const pollfd& ready : fds) {
+      if (ready.revents == 0) continue;
+      int& fd = ready.fd == output_ ? output_ : errors_;
+      std::string& text = ready.fd == output_ ? ended_.output : ended_.errors;
+      char buffer[4096];
+      const ssize_t got = read(fd, buffer, sizeof buffer);
+      if (got > 0) {
+        text.append(buffer, static_cast<size_t>(got));
+      } else {
+        close(fd);
+        fd = -1;
+      }
+    }
+  }
+
+  pid_t child_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  int errors_ = -1;
+  Ended ended_;
+};
 
 }  // namespace testing_support

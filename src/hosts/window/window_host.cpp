@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -54,13 +55,27 @@ void SleepUntil(uint64_t deadline_ns) {
   }
 }
 
+// SDL turns SIGINT and SIGTERM into a request to quit, which is Ctrl+Break;
+// a hang-up is sent on as SIGTERM, so that it ends the game the same way
+// (exit code 1, as in the terminal) instead of killing it.
+void OnHangUp(int) { raise(SIGTERM); }
+
 struct VideoSubsystem {
   VideoSubsystem() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpenWindow();
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, &previous_hang_up);
   }
-  ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~VideoSubsystem() {
+    sigaction(SIGHUP, &previous_hang_up, nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   VideoSubsystem(const VideoSubsystem&) = delete;
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+
+  struct sigaction previous_hang_up {};
 };
 
 // Whether the window lost what it showed, or changed its size or its

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The real program in the window host, on SDL's dummy video driver, asked
+// for by name.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "piped_program.h"
+
+namespace {
+
+using testing_support::RunningProgram;
+
+// Every signal that asks the program to end is Ctrl+Break, as in the
+// terminal: exit code 1.
+TEST(WindowProgramTest, AnInterruptATerminationAndAHangUpEndTheGameWithOne) {
+  const std::string screenshot =
+      (std::filesystem::temp_directory_path() / ("morvandia-window-end-" + std::to_string(getpid()) +
+                                                 ".png")).string();
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    std::filesystem::remove(screenshot);
+    // A trace named on the command line skips the title; the screenshot is
+    // written when the program first waits for a key, at the prompt.
+    RunningProgram program({"--window", "--mute", "--screenshot", screenshot, "/nonexistent/X.TRK"},
+                           {"SDL_VIDEODRIVER=dummy"});
+    ASSERT_TRUE(program.WaitUntil([&] { return std::filesystem::exists(screenshot); }));
+    program.Signal(signal_number);
+    EXPECT_EQ(program.Finish().exit_code, 1);
+  }
+  std::filesystem::remove(screenshot);
+}
+
+}  // namespace
