@@ -2,6 +2,7 @@
 // Entry point: reads the command line, picks the host, powers the emulated
 // PC on over it and runs the game; restores the real terminal on every way
 // out and returns the game's exit code.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,6 +64,19 @@ std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
 bool CloseWritten(std::FILE* file) {
   const bool written = std::ferror(file) == 0;
   return std::fclose(file) == 0 && written;
+}
+
+// Standard output carries the usage and the plain host's text; when a write
+// to it failed, the program ends as when its transcript could not be
+// written: a message and exit code 2.
+int StandardOutputFailed() {
+  std::fprintf(stderr, "morvandia: no se pudo escribir en la salida estándar\n");
+  return 2;
+}
+
+int AfterStandardOutput(int exit_code) {
+  const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  return written ? exit_code : StandardOutputFailed();
 }
 
 int Run(const shell::Options& options) {
@@ -138,11 +152,15 @@ int main(int argc, char** argv) {
   }
   if (options.show_help) {
     std::fputs(shell::UsageText().c_str(), stdout);
-    return 0;
+    return AfterStandardOutput(0);
   }
   if (options.show_version) {
     std::fputs(shell::VersionText().c_str(), stdout);
-    return 0;
+    return AfterStandardOutput(0);
   }
-  return Run(options);
+  if (options.host != shell::HostChoice::Plain) return Run(options);
+  // A closed standard output would be taken by the next file opened, the
+  // transcript's.
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return StandardOutputFailed();
+  return AfterStandardOutput(Run(options));
 }

@@ -83,6 +83,33 @@ TEST(PlainHostTest, ATranscriptThatCouldNotBeWrittenEndsTheProgramWithTwo) {
   EXPECT_EQ(RunProgram({"--plain", "--transcript=/dev/full"}, "\nTERMINAR\nn").exit_code, 2);
 }
 
+// A standard output that cannot be written ends the program as a transcript
+// that cannot be written does.
+TEST(PlainHostTest, AFailedWriteToStandardOutputEndsWithTwoAndAMessage) {
+  using testing_support::RunningProgram;
+  struct Case {
+    std::vector<std::string> arguments;
+    RunningProgram::Output output;
+  };
+  const Case cases[] = {
+      {{"--plain"}, RunningProgram::Output::Full},
+      {{"--plain"}, RunningProgram::Output::Closed},
+      {{"--plain", "--transcript=/dev/null"}, RunningProgram::Output::Closed},
+      {{"--help"}, RunningProgram::Output::Full},
+      {{"--help"}, RunningProgram::Output::Closed},
+      {{"--version"}, RunningProgram::Output::Full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + (c.output == RunningProgram::Output::Full ? " >/dev/full" : " >&-"));
+    RunningProgram program(c.arguments, {}, c.output);
+    program.Write("\nTERMINAR\nn");
+    const RunningProgram::Ended ended = program.Finish();
+    EXPECT_EQ(ended.exit_code, 2);
+    EXPECT_NE(ended.errors.find("morvandia: no se pudo escribir en la salida estándar\n"),
+              std::string::npos) << ended.errors;
+  }
+}
+
 // The keys that the plain host makes of its input, to its end.
 std::vector<platform::Key> KeysOf(const std::string& input) {
   int fds[2];
