@@ -44,6 +44,8 @@ class AtmosphereWindow : public ScreenWindow {
   void BlankLine() override;
   void LeadIn() override;
   void DrawGroundLine() override;
+  // Before the right stone and its two blanks.
+  int LastTextColumn() const override { return Width() - 3; }
 };
 
 }  // namespace console

@@ -18,10 +18,8 @@ LineEditor::LineEditor(ScreenWindow& window, CommandLog* history, int limit)
       history_(history),
       limit_(limit),
       start_column_(platform::ConsoleColumn()),
-      edit_row_(platform::ConsoleRow()) {
-  const platform::WindowRect console_window = platform::ConsoleWindow();
-  last_column_ = console_window.right - console_window.left + 1;
-}
+      edit_row_(platform::ConsoleRow()),
+      last_column_(window.LastTextColumn()) {}
 
 std::string LineEditor::Run() {
   UnderlineCursor();
@@ -144,7 +142,8 @@ void LineEditor::DeleteAtCursor() {
 void LineEditor::ShowLine(std::string text) {
   // The old line's cells are blanked first: the window's ClearToLineEnd
   // stops short of the last columns of the row, which a full line reaches.
-  FillCells(start_column_, edit_row_, Length(), ' ', platform::ConsoleAttr());
+  FillCells(start_column_, edit_row_, std::min(Length(), RoomFrom(start_column_)), ' ',
+            platform::ConsoleAttr());
   edit_text_ = std::move(text);
   MoveToPosition(1);
   window_.ClearToLineEnd();
@@ -158,9 +157,11 @@ void LineEditor::MoveToPosition(int position) {
 
 void LineEditor::ShowFrom(int position, int blanks) {
   const uint8_t attr = platform::ConsoleAttr();
-  WriteAt(ColumnOf(position), edit_row_,
-          std::string_view(edit_text_).substr(static_cast<size_t>(position - 1)), attr);
-  FillCells(ColumnOf(Length() + 1), edit_row_, blanks, ' ', attr);
+  const std::string_view tail = std::string_view(edit_text_).substr(static_cast<size_t>(position - 1));
+  WriteAt(ColumnOf(position), edit_row_, tail.substr(0, static_cast<size_t>(RoomFrom(ColumnOf(position)))),
+          attr);
+  FillCells(ColumnOf(Length() + 1), edit_row_, std::min(blanks, RoomFrom(ColumnOf(Length() + 1))), ' ',
+            attr);
 }
 
 }  // namespace console

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ class ScreenWindow;
 // wraps after the window's last column, which a line of the full length
 // reaches, and would move the cursor off the row or scroll the window. So
 // nothing the editor shows ever wraps: what does not fit on the row (a long
-// line recalled from a trace) is cut off on the screen, the cursor stops in
-// the row's last column, and the line itself is kept and returned whole.
+// line recalled from a trace) is cut off on the screen at the row's last
+// text column, the cursor stops there, and the line itself is kept and
+// returned whole. The window's border cells beyond it are never written.
 class LineEditor {
  public:
   // Typing stops at `limit` characters; the history may be none.
@@ -48,6 +50,8 @@ class LineEditor {
 
   int Length() const { return static_cast<int>(edit_text_.size()); }
   int ColumnOf(int position) const { return start_column_ + position - 1; }
+  // The cells from a column to the row's last text column.
+  int RoomFrom(int column) const { return std::max(0, last_column_ - column + 1); }
 
   ScreenWindow& window_;
   CommandLog* history_;

@@ -85,6 +85,9 @@ class ScreenWindow {
   virtual void Rumble();
   virtual void SetHistory(CommandLog* log);
   virtual void SetMaxInputLength(int length);
+  // The last window column that the text of a row may take: the window's
+  // last one, where the 75th character of a full input line falls.
+  virtual int LastTextColumn() const { return Width(); }
 
   void SetAttr(uint8_t attr);
   void ApplyAttr();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/atmosphere_window.h"
 #include "console/command_log.h"
 #include "console/screen_window.h"
 #include "hosts/headless/headless_host.h"
@@ -31,13 +32,14 @@ class ShowingHost : public hosts::HeadlessHost {
 
 // The game window opened on a cleared screen. The prompt is typed on the
 // window's last row, so the line starts in window column 4 of row 23.
-class LineEditorTest : public ::testing::Test {
+template <typename GameWindow>
+class LineEditorFixture : public ::testing::Test {
  protected:
   static constexpr int kStartColumn = 4;
   static constexpr int kRowWidth = 75;  // window columns 4 to 78
   static constexpr int kScreenRow = 24;
 
-  LineEditorTest() {
+  LineEditorFixture() {
     console::InitWindowSettings();
     console::SetTypingDelay(0);
     window.OpenScreen();
@@ -101,8 +103,13 @@ class LineEditorTest : public ::testing::Test {
 
   ShowingHost host;
   platform::PowerOn machine{host};
-  console::ScreenWindow window{{2, 2, 79, 24}};
+  GameWindow window{{2, 2, 79, 24}};
 };
+
+// The plain window, and the stone tablet with its right stone and two
+// blanks in window columns 76 to 78.
+using LineEditorTest = LineEditorFixture<console::ScreenWindow>;
+using TabletLineEditorTest = LineEditorFixture<console::AtmosphereWindow>;
 
 const std::vector<std::string> kCommands = {"tomar espada", "ir norte", "Tomar daga"};
 
@@ -265,6 +272,32 @@ TEST_F(LineEditorTest, TheInputLimitIsLoweredOnlyBelowTheRowsLengthAndZeroMeansT
     EXPECT_EQ(Read(std::string(80, 'x')).size(), static_cast<size_t>(c.limit)) << c.set;
     EXPECT_EQ(window.MaxInputLength(), c.limit) << c.set;
   }
+}
+
+TEST_F(TabletLineEditorTest, ALongRecalledEntryStopsBeforeTheRightStoneAndEscLeavesTheStone) {
+  console::CommandLog log;
+  log.Append(std::string(100, 'n'));
+  window.SetHistory(&log);
+  // The stone and its blanks as the window drew them on the line's row.
+  auto border = [] {
+    std::vector<Cell> cells;
+    for (int column = 76; column <= 78; ++column) {
+      cells.push_back(platform::Screen().At(column, kScreenRow - 1));
+    }
+    return cells;
+  };
+  auto shown_border = [&] {
+    return std::vector<Cell>{ShownCell(76), ShownCell(77), ShownCell(78)};
+  };
+  std::vector<Cell> drawn = border();
+  EXPECT_EQ(Read("<Up><End>"), std::string(100, 'n'));
+  EXPECT_EQ(ShownLine().substr(0, 73), std::string(72, 'n') + static_cast<char>(drawn.front().ch));
+  EXPECT_EQ(shown_border(), drawn);
+  EXPECT_EQ(ShownCursorColumn(), 75);  // window column 75, the last before the stone
+
+  drawn = border();
+  EXPECT_EQ(Read("<Up><Up><Esc>"), "");
+  EXPECT_EQ(shown_border(), drawn);
 }
 
 }  // namespace
