@@ -140,6 +140,10 @@ TEST(PlainHostTest, LinesOfInputBecomeKeys) {
       {"\r\n\r", {enter, enter}},
       {"\x1b[B\n", {platform::ExtendedKey(platform::kScanDown), enter}},
       {"\x1b[6~", {platform::ExtendedKey(platform::kScanPageDown)}},
+      // The other forms of terminals' sequences.
+      {"\x1bOH\x1b[1~\x1b[7~", std::vector(3, platform::ExtendedKey(platform::kScanHome))},
+      {"\x1bOF\x1b[4~\x1b[8~", std::vector(3, platform::ExtendedKey(platform::kScanEnd))},
+      {"\x1bOA\x1b[", {platform::ExtendedKey(platform::kScanUp), esc, platform::CharKey('[')}},
       // An Esc that ends its line is the Esc key alone.
       {"\x1b\n\n", {esc, enter}},
       {"\x1b\r\n", {esc}},

@@ -170,6 +170,31 @@ TEST_F(TerminalHostTest, KeysArriveAsThePcDeliversThem) {
   }
 }
 
+// What a terminal sends that its TERM does not describe (tmux, PuTTY or the
+// Linux console behind TERM=xterm-256color) still arrives as its key.
+TEST_F(TerminalHostTest, TheOtherSequencesOfTerminalsArriveAsTheirKeys) {
+  Show({});
+  struct Case {
+    const char* sequence;
+    uint8_t scan;
+  };
+  const Case cases[] = {
+      {"\x1b[1~", platform::kScanHome}, {"\x1b[7~", platform::kScanHome}, {"\x1bOH", platform::kScanHome},
+      {"\x1b[H", platform::kScanHome},  {"\x1b[4~", platform::kScanEnd},  {"\x1b[8~", platform::kScanEnd},
+      {"\x1bOF", platform::kScanEnd},   {"\x1b[F", platform::kScanEnd},   {"\x1b[A", platform::kScanUp},
+      {"\x1bOB", platform::kScanDown},  {"\x1b[C", platform::kScanRight}, {"\x1bOD", platform::kScanLeft},
+      {"\x1b[2~", platform::kScanInsert}, {"\x1b[3~", platform::kScanDelete},
+      {"\x1b[5~", platform::kScanPageUp}, {"\x1b[6~", platform::kScanPageDown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sequence + 1);
+    terminal_.Type(c.sequence);
+    const KeyEvent event = host_->ReadKey();
+    EXPECT_EQ(event.kind, KeyEvent::Kind::Key);
+    EXPECT_EQ(event.key, platform::ExtendedKey(c.scan));
+  }
+}
+
 TEST_F(TerminalHostTest, KeysTypedDuringAWaitStayQueuedAndABreakEndsIt) {
   terminal_.Type("ab\x03");
   host_->WaitMs(5000);

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "hosts/system/key_sequences.h"
 #include "hosts/system/system_facts.h"
 #include "platform/cp437.h"
 
@@ -22,32 +24,6 @@ void OnInterrupt(int) { break_requested = 1; }
 
 KeyEvent Char(uint8_t code) { return {KeyEvent::Kind::Key, platform::CharKey(code)}; }
 KeyEvent Extended(uint8_t scan) { return {KeyEvent::Kind::Key, platform::ExtendedKey(scan)}; }
-
-// The extended key of an ESC [ sequence's final letter, or of its number
-// before "~".
-std::optional<uint8_t> ScanOfLetter(char letter) {
-  switch (letter) {
-    case 'A': return platform::kScanUp;
-    case 'B': return platform::kScanDown;
-    case 'C': return platform::kScanRight;
-    case 'D': return platform::kScanLeft;
-    case 'H': return platform::kScanHome;
-    case 'F': return platform::kScanEnd;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<uint8_t> ScanOfNumber(char digit) {
-  switch (digit) {
-    case '1': return platform::kScanHome;
-    case '2': return platform::kScanInsert;
-    case '3': return platform::kScanDelete;
-    case '4': return platform::kScanEnd;
-    case '5': return platform::kScanPageUp;
-    case '6': return platform::kScanPageDown;
-    default: return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -108,24 +84,32 @@ struct PlainHost::State {
     }
   }
 
-  // ESC [ ... sequences of terminals and scripts are extended keys. Any
+  // The extended key of the terminal's escape sequence that the pending
+  // bytes start with, taken from them. Bytes are awaited only while they
+  // may still make a sequence, so an ESC before a line end waits for no more.
+  std::optional<uint8_t> TakeKeySequence() {
+    for (size_t length = 2; Fill(length); ++length) {
+      const std::string_view head(pending.data(), length);
+      bool may_grow = false;
+      for (const KeySequence& sequence : KeySequences()) {
+        if (sequence.bytes == head) {
+          pending.erase(0, length);
+          return sequence.scan;
+        }
+        may_grow = may_grow || sequence.bytes.starts_with(head);
+      }
+      if (!may_grow) break;
+    }
+    return std::nullopt;
+  }
+
+  // The escape sequences of terminals and scripts are extended keys. Any
   // other ESC is the Esc key, and the next byte is left for the next read,
   // except a line end: a terminal sends nothing before Enter, so an ESC that
   // ends its line is the Esc key alone (leaving a help text must not also
   // choose in the menu that follows it).
   KeyEvent Escape() {
-    if (Fill(2) && pending[1] == '[' && Fill(3)) {
-      if (auto scan = ScanOfLetter(pending[2])) {
-        pending.erase(0, 3);
-        return Extended(*scan);
-      }
-      if (Fill(4) && pending[3] == '~') {
-        if (auto scan = ScanOfNumber(pending[2])) {
-          pending.erase(0, 4);
-          return Extended(*scan);
-        }
-      }
-    }
+    if (std::optional<uint8_t> scan = TakeKeySequence()) return Extended(*scan);
     Take();
     TakeLineEnd();
     return Char(platform::kKeyEscape);

@@ -3,6 +3,10 @@
 
 #include <curses.h>
 
+#include <span>
+#include <string>
+
+#include "hosts/system/key_sequences.h"
 #include "platform/cp437.h"
 
 namespace hosts {
@@ -17,7 +21,15 @@ constexpr uint32_t kDelete = 0x7F;  // what most terminals send for Backspace
 KeyEvent Char(uint8_t code) { return {KeyEvent::Kind::Key, platform::CharKey(code)}; }
 KeyEvent Extended(uint8_t scan) { return {KeyEvent::Kind::Key, platform::ExtendedKey(scan)}; }
 
+// The codes given to the sequences curses did not know, one for each
+// entry of KeySequences(), past curses' own.
+constexpr uint32_t kFirstSequenceCode = KEY_MAX + 1;
+
 std::optional<KeyEvent> FunctionKey(uint32_t code) {
+  const std::span<const KeySequence> sequences = KeySequences();
+  if (code >= kFirstSequenceCode && code - kFirstSequenceCode < sequences.size()) {
+    return Extended(sequences[code - kFirstSequenceCode].scan);
+  }
   switch (code) {
     case KEY_UP: return Extended(platform::kScanUp);
     case KEY_DOWN: return Extended(platform::kScanDown);
@@ -40,6 +52,16 @@ std::optional<KeyEvent> FunctionKey(uint32_t code) {
 }
 
 }  // namespace
+
+void DefineKeySequences() {
+  const std::span<const KeySequence> sequences = KeySequences();
+  for (size_t i = 0; i < sequences.size(); ++i) {
+    const std::string bytes(sequences[i].bytes);
+    if (key_defined(bytes.c_str()) == 0) {
+      define_key(bytes.c_str(), static_cast<int>(kFirstSequenceCode + i));
+    }
+  }
+}
 
 std::optional<KeyEvent> TranslateKey(bool function_key, uint32_t code) {
   if (function_key) return FunctionKey(code);

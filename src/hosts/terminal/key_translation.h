@@ -15,4 +15,10 @@ namespace hosts {
 // its code page 437 code. Nothing for keys the PC has no code for.
 std::optional<platform::KeyEvent> TranslateKey(bool function_key, uint32_t code);
 
+// Teaches curses, for the terminal in force, the escape sequences for the
+// arrows and the editing keys that its description of the terminal lacks (a
+// TERM that names another terminal than the one in use), as key codes that
+// TranslateKey knows.
+void DefineKeySequences();
+
 }  // namespace hosts

@@ -189,6 +189,7 @@ TerminalHost::State::State(const TerminalOptions& options)
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  DefineKeySequences();
   nodelay(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
   // Lets curses scroll the game window with the terminal's own scrolling.
