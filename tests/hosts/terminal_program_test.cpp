@@ -228,4 +228,28 @@ TEST(TerminalProgramLookTest, WithoutColourOrUnicodeTheScreenIsMonochromeAndAsci
   EXPECT_EQ(text.foreground, -1);
 }
 
+// A terminal that curses does not know, or one that cannot put the cursor
+// on a cell, is refused at once; the message names the way to play without.
+TEST(TerminalProgramStartTest, ATerminalThatCannotShowTheScreenIsRefusedWithTwo) {
+  struct Case {
+    const char* term;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"TERM=dumb", "el terminal \"dumb\" no puede situar el cursor"},
+      {"TERM=no-such-terminal", "no se conoce el terminal \"no-such-terminal\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    PtyTerminal terminal(80, 25);
+    terminal.Start(GameCommand(), {c.term});
+    EXPECT_EQ(terminal.WaitForExit(), 2);
+    // The message as one line, without the rows the terminal broke it into.
+    std::string text = terminal.Text();
+    std::erase(text, '\n');
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_NE(text.find("con la opción --plain se juega sin terminal."), std::string::npos) << text;
+  }
+}
+
 }  // namespace

@@ -26,6 +26,7 @@
 #include "hosts/terminal/key_translation.h"
 #include "hosts/terminal/screen_text.h"
 #include "hosts/terminal/terminal_colors.h"
+#include "hosts/terminal/terminal_refusal.h"
 #include "hosts/terminal/terminal_signals.h"
 #include "hosts/system/wait_deadline.h"
 #include "platform/cp437.h"
@@ -174,14 +175,16 @@ TerminalHost::State::State(const TerminalOptions& options)
   if (!isatty(input_fd) || !isatty(output_fd) || tcgetattr(input_fd, &shell_modes) != 0) {
     throw std::runtime_error("hace falta un terminal (o la opción --plain).");
   }
+  if (std::optional<std::string> refusal = TerminalRefusal(output_fd)) {
+    throw std::runtime_error(*refusal);
+  }
   input = fdopen(dup(input_fd), "r");
   output = fdopen(dup(output_fd), "w");
   if (input && output) curses = newterm(nullptr, output, input);
   if (curses == nullptr) {
     if (input) std::fclose(input);
     if (output) std::fclose(output);
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error("no se conoce el terminal \"" + std::string(term ? term : "") + "\".");
+    throw std::runtime_error("no se puede usar el terminal.");
   }
   set_term(curses);
   raw();
