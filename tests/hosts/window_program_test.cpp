@@ -34,4 +34,15 @@ TEST(WindowProgramTest, AnInterruptATerminationAndAHangUpEndTheGameWithOne) {
   std::filesystem::remove(screenshot);
 }
 
+// Without a display SDL falls back to a driver that shows nothing; the game
+// would run unseen until killed. It is refused as a window that cannot open.
+TEST(WindowProgramTest, WithoutADisplayTheWindowIsRefusedWithTwo) {
+  RunningProgram program({"--window", "--mute"}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  const RunningProgram::Ended ended = program.Finish();
+  EXPECT_EQ(ended.exit_code, 2);
+  EXPECT_NE(ended.errors.find("morvandia: no se puede abrir la ventana: no hay pantalla donde mostrarla\n"),
+            std::string::npos)
+      << ended.errors;
+}
+
 }  // namespace

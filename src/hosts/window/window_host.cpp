@@ -8,10 +8,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,9 +63,29 @@ void SleepUntil(uint64_t deadline_ns) {
 // (exit code 1, as in the terminal) instead of killing it.
 void OnHangUp(int) { raise(SIGTERM); }
 
+// SDL's drivers that show nothing, which it falls back to when there is no
+// display: the game would run unseen until it was killed. They serve only
+// when SDL_VIDEODRIVER asks for them by name (the tests do).
+bool ShowsNothingUnasked(const char* driver) {
+  const std::string_view name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  std::string_view list = asked ? asked : "";
+  while (!list.empty()) {
+    const size_t comma = std::min(list.find(','), list.size());
+    if (list.substr(0, comma) == name) return false;
+    list.remove_prefix(std::min(comma + 1, list.size()));
+  }
+  return true;
+}
+
 struct VideoSubsystem {
   VideoSubsystem() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpenWindow();
+    if (ShowsNothingUnasked(SDL_GetCurrentVideoDriver())) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("no se puede abrir la ventana: no hay pantalla donde mostrarla");
+    }
     struct sigaction action {};
     action.sa_handler = OnHangUp;
     sigemptyset(&action.sa_mask);
