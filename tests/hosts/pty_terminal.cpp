@@ -93,6 +93,12 @@ void PtyTerminal::Start(const std::vector<std::string>& command,
   program_side_ = -1;
 }
 
+void PtyTerminal::Adopt(pid_t child) {
+  child_ = child;
+  close(program_side_);
+  program_side_ = -1;
+}
+
 void PtyTerminal::Type(std::string_view utf8) {
   while (!utf8.empty()) {
     ssize_t written = write(terminal_side_, utf8.data(), utf8.size());
@@ -115,6 +121,17 @@ void PtyTerminal::Resize(int columns, int rows) {
 }
 
 void PtyTerminal::Signal(int signal_number) { kill(child_, signal_number); }
+
+// The terminal side reads the program side's modes.
+bool PtyTerminal::Echoes() const {
+  termios modes{};
+  return tcgetattr(terminal_side_, &modes) == 0 && (modes.c_lflag & ECHO) != 0;
+}
+
+bool PtyTerminal::ReadsLines() const {
+  termios modes{};
+  return tcgetattr(terminal_side_, &modes) == 0 && (modes.c_lflag & ICANON) != 0;
+}
 
 bool PtyTerminal::ReadOnce(std::chrono::milliseconds wait) {
   pollfd output{terminal_side_, POLLIN, 0};

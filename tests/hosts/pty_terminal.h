@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 #include <vterm.h>
 
 #include <chrono>
@@ -31,6 +32,10 @@ class PtyTerminal {
              const std::vector<std::string>& environment = {});
   // The program's end of the terminal.
   int ProgramSide() const { return program_side_; }
+  // For a program that a child of this process runs on ProgramSide(): this
+  // process lets go of that side and waits for the child as for a program
+  // Start ran.
+  void Adopt(pid_t child);
 
   // What the keyboard sends: text as typed, and keys as the terminal
   // encodes them in its present mode.
@@ -66,6 +71,10 @@ class PtyTerminal {
   bool OnAlternateScreen() const { return alternate_screen_; }
   // The rows of the alternate screen as they were when the program left it.
   const std::vector<std::string>& LeftAlternateScreen() const { return left_alternate_; }
+  // The terminal's line discipline as the program left it: whether it
+  // echoes what is typed and reads whole lines.
+  bool Echoes() const;
+  bool ReadsLines() const;
 
  private:
   static int OnTermProp(VTermProp prop, VTermValue* value, void* self);

@@ -5,6 +5,8 @@
 #include "hosts/terminal/terminal_host.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -224,6 +226,48 @@ TEST_F(TerminalHostTest, ReportsAnEgaDisplayInColourUnlessNoColourIsAsked) {
   EXPECT_TRUE(facts.ega_class);
   EXPECT_FALSE(facts.color);
   EXPECT_EQ(facts.video_mode, 7);
+}
+
+// Calls itself until the stack runs out (the flag is never cleared; it only
+// keeps the compiler from seeing a recursion without end).
+volatile bool keep_recursing = true;
+[[gnu::noinline]] int Recurse(int depth) {
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(depth);
+  if (!keep_recursing) return frame[0];
+  return Recurse(depth + 1) + frame[0];
+}
+
+// A stack overflow leaves no stack for a signal handler; the crash handler
+// has one of its own, so the terminal is still put back: echo and whole
+// lines again, the alternate screen left. The host runs in a child, which
+// overflows a stack limited to 1 MiB.
+TEST(TerminalHostCrashTest, AStackOverflowStillPutsTheTerminalBack) {
+  PtyTerminal terminal(80, 25);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "NO_COLOR", "LINES", "COLUMNS"}) unsetenv(name);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    hosts::TerminalOptions options;
+    options.input_fd = terminal.ProgramSide();
+    options.output_fd = terminal.ProgramSide();
+    hosts::TerminalHost host(options);
+    host.Present(platform::TextScreen{});
+    const rlimit stack{1 << 20, 1 << 20};
+    setrlimit(RLIMIT_STACK, &stack);
+    _exit(Recurse(0));
+  }
+  terminal.Adopt(child);
+  const std::optional<int> exit_code = terminal.WaitForExit();
+  ASSERT_TRUE(exit_code.has_value());
+  // Killed by the signal, or ended by a sanitizer's report of the overflow.
+  EXPECT_NE(*exit_code, 0);
+  EXPECT_FALSE(terminal.LeftAlternateScreen().empty()) << "the host had taken the alternate screen";
+  EXPECT_FALSE(terminal.OnAlternateScreen());
+  EXPECT_TRUE(terminal.Echoes());
+  EXPECT_TRUE(terminal.ReadsLines());
 }
 
 }  // namespace

@@ -141,9 +141,12 @@ TEST(TerminalProgramEndTest, ACrashOrAQuitSignalPutsTheTerminalBackBeforeItKills
     PtyTerminal terminal(80, 25);
     terminal.Start(GameCommand());
     ASSERT_TRUE(WaitForPrompt(terminal, 0, "►")) << terminal.Text();
+    EXPECT_FALSE(terminal.Echoes());
     terminal.Signal(signal_number);
     EXPECT_TRUE(terminal.WaitForExit().has_value());
     EXPECT_FALSE(terminal.OnAlternateScreen());
+    EXPECT_TRUE(terminal.Echoes());
+    EXPECT_TRUE(terminal.ReadsLines());
   }
 }
 

@@ -37,6 +37,11 @@ struct CrashRestore {
 };
 CrashRestore crash_restore;
 
+// The crash handler's own stack: a stack overflow leaves none to run it on.
+constexpr size_t kCrashStackBytes = 64 * 1024;
+alignas(16) std::array<char, kCrashStackBytes> crash_stack{};
+stack_t previous_stack{};
+
 bool installed = false;
 
 void Wake() {
@@ -68,11 +73,11 @@ void OnCrash(int signal_number) {
   raise(signal_number);
 }
 
-void Handle(size_t slot, int signal_number, void (*handler)(int)) {
+void Handle(size_t slot, int signal_number, void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags = flags;
   handled_signals[slot] = signal_number;
   sigaction(signal_number, &action, &previous_actions[slot]);
 }
@@ -85,14 +90,19 @@ TerminalSignals::TerminalSignals() {
   interrupt_arrived = false;
   resize_arrived = false;
   if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) wake_pipe[0] = wake_pipe[1] = -1;
+  stack_t own_stack{};
+  own_stack.ss_sp = crash_stack.data();
+  own_stack.ss_size = crash_stack.size();
+  sigaltstack(&own_stack, &previous_stack);
   size_t slot = 0;
-  for (int signal_number : kInterrupts) Handle(slot++, signal_number, OnInterrupt);
-  Handle(slot++, SIGWINCH, OnResize);
-  for (int signal_number : kCrashes) Handle(slot++, signal_number, OnCrash);
+  for (int signal_number : kInterrupts) Handle(slot++, signal_number, OnInterrupt, SA_RESTART);
+  Handle(slot++, SIGWINCH, OnResize, SA_RESTART);
+  for (int signal_number : kCrashes) Handle(slot++, signal_number, OnCrash, SA_ONSTACK);
 }
 
 TerminalSignals::~TerminalSignals() {
   for (size_t i = 0; i < kHandled; ++i) sigaction(handled_signals[i], &previous_actions[i], nullptr);
+  sigaltstack(&previous_stack, nullptr);
   crash_restore.armed = false;
   close(wake_pipe[0]);
   close(wake_pipe[1]);

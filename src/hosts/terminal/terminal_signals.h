@@ -12,8 +12,9 @@ namespace hosts {
 // are noted and wake a poll on WakeFd(), so a blocked read or a wait ends at
 // once. A crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) or a quit
 // (SIGQUIT) first puts the terminal back as it was, then dies as it would
-// have. Installed before curses starts, these keep curses from installing
-// handlers of its own.
+// have; its handler runs on a stack of its own, so a stack overflow is no
+// exception. Installed before curses starts, these keep curses from
+// installing handlers of its own.
 class TerminalSignals {
  public:
   TerminalSignals();
