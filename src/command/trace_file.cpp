@@ -8,10 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 #include "platform/cp437.h"
+#include "platform/file_replace.h"
 
 namespace command {
 namespace {
@@ -64,69 +63,10 @@ std::string FindInFolder(const std::string& folder, const std::string& name) {
   return *std::min_element(matches.begin(), matches.end());
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<size_t>(wrote);
-  }
-  return true;
-}
-
 std::string TraceBytes(const console::CommandLog& log) {
   std::string bytes;
   for (int i = 0; i < log.Count(); ++i) bytes += log.At(i) + "\r\n";
   return bytes;
-}
-
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Where a save to `path` really goes: through a link to the file it names.
-std::string SaveTarget(const std::string& path) {
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  if (char* real = realpath(path.c_str(), nullptr)) {
-    std::string target = real;
-    std::free(real);
-    return target;
-  }
-  // A link to a file that does not exist yet: the save creates that file.
-  std::string link(PATH_MAX, '\0');
-  ssize_t length = readlink(path.c_str(), link.data(), link.size());
-  if (length <= 0) return path;
-  link.resize(static_cast<size_t>(length));
-  return link.front() == '/' ? link : FolderOf(path) + "/" + link;
-}
-
-mode_t NewFileMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-bool WriteInPlace(const std::string& path, const std::string& bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  return close(fd) == 0 && ok;
-}
-
-bool ReplaceWhole(const std::string& target, const std::string& bytes, const struct stat* old) {
-  std::string temporary = FolderOf(target) + "/.morvandia-trace-XXXXXX";
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, old ? old->st_mode & 07777 : NewFileMode()) == 0 && WriteAll(fd, bytes) &&
-            fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok && rename(temporary.c_str(), target.c_str()) == 0) return true;
-  unlink(temporary.c_str());
-  return false;
 }
 
 }  // namespace
@@ -204,12 +144,7 @@ bool LoadLines(const std::string& name, console::CommandLog& log) {
 bool SaveLines(const std::string& name, const console::CommandLog& log) {
   const std::string path = SystemName(name);
   if (path.empty()) return false;
-  const std::string target = SaveTarget(path);
-  const std::string bytes = TraceBytes(log);
-  struct stat st {};
-  bool exists = stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(target, bytes);
-  return ReplaceWhole(target, bytes, exists ? &st : nullptr);
+  return platform::ReplaceFile(path, TraceBytes(log), {});
 }
 
 }  // namespace command

@@ -29,11 +29,8 @@ std::vector<std::string> ParseTraceLines(std::string_view contents);
 // opened. A read error after opening keeps what was read before it.
 bool LoadLines(const std::string& name, console::CommandLog& log);
 
-// Writes every entry as one line. The file in place is replaced only by a
-// complete new one (written beside it, flushed, renamed over it), so a save
-// that fails leaves it as it was and leaves no partial file behind. A name
-// that is a link saves to the file it points at; a name that is not a
-// regular file (a device, a pipe) is written in place.
+// Writes every entry as one line, by platform::ReplaceFile: a save that
+// fails leaves the file that was there whole.
 bool SaveLines(const std::string& name, const console::CommandLog& log);
 
 // The path to open for reading: the name itself when it exists, otherwise

@@ -3,15 +3,24 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <string>
 #include <vector>
+
+#include "platform/file_replace.h"
 
 namespace hosts {
 namespace {
 
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));
+  bytes->append(reinterpret_cast<const char*>(data), length);
+}
+
+void FlushNothing(png_structp) {}
+
 // libpng reports errors by a long jump back into the function that set it
 // up; nothing with a destructor may live between the two.
-bool WriteRows(std::FILE* file, int width, int height, png_bytepp rows) {
+bool EncodeRows(std::string* bytes, int width, int height, png_bytepp rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -19,7 +28,7 @@ bool WriteRows(std::FILE* file, int width, int height, png_bytepp rows) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, bytes, AppendBytes, FlushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -42,13 +51,11 @@ bool WritePng(const std::string& path, int width, int height, std::span<const ui
   }
   std::vector<png_bytep> rows;
   for (int y = 0; y < height; ++y) rows.push_back(&rgb[static_cast<size_t>(y) * width * 3]);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool written = WriteRows(file, width, height, rows.data());
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed) return true;
-  std::remove(path.c_str());
-  return false;
+  std::string bytes;
+  if (!EncodeRows(&bytes, width, height, rows.data())) return false;
+  // The window stops while the picture is written, so a pipe with no one
+  // reading it is not waited for: the screenshot fails instead.
+  return platform::ReplaceFile(path, bytes, {});
 }
 
 }  // namespace hosts

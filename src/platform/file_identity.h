@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Which file a name or an open file is, whatever the names and links that
+// lead to it: its device and its inode.
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const FileId&, const FileId&) = default;
+};
+
+// The file a path leads to, through links; nothing when there is none.
+std::optional<FileId> IdOfPath(const std::string& path);
+std::optional<FileId> IdOfOpenFile(int fd);
+
+}  // namespace platform

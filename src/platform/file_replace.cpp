@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/file_replace.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Closes the file however the save ends, a break included.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+  // False when the close reports that the data did not reach the file.
+  bool Close() { return close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+// The file is open without blocking: a pipe whose reader is slow is waited
+// for, and given up on as `give_up` says.
+bool WriteAll(int fd, std::string_view bytes, const GiveUpWaiting& give_up) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0 && errno == EAGAIN) {
+      if (!WaitReady(fd, POLLOUT, give_up)) return false;
+      continue;
+    }
+    if (wrote <= 0) return false;
+    done += static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where a save to `path` really goes: through a link to the file it names.
+std::string LinkTarget(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  if (char* real = realpath(path.c_str(), nullptr)) {
+    std::string target = real;
+    std::free(real);
+    return target;
+  }
+  // A link to a file that does not exist yet: the save creates that file.
+  std::string link(PATH_MAX, '\0');
+  ssize_t length = readlink(path.c_str(), link.data(), link.size());
+  if (length <= 0) return path;
+  link.resize(static_cast<size_t>(length));
+  return link.front() == '/' ? link : FolderOf(path) + "/" + link;
+}
+
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Opening a pipe for writing waits for a reader; without blocking, the
+// open fails until there is one, and is tried again as `give_up` allows.
+int OpenForWriting(const std::string& path, const GiveUpWaiting& give_up) {
+  for (;;) {
+    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 || (errno != ENXIO && errno != EINTR)) return fd;
+    if (!PauseBeforeRetry(give_up)) return -1;
+  }
+}
+
+bool WriteInPlace(const std::string& path, std::string_view bytes, const GiveUpWaiting& give_up) {
+  OpenFile file(OpenForWriting(path, give_up));
+  if (file.fd() < 0) return false;
+  struct stat st {};
+  const bool regular = fstat(file.fd(), &st) == 0 && S_ISREG(st.st_mode);
+  if (regular && ftruncate(file.fd(), 0) != 0) return false;
+  const bool written = WriteAll(file.fd(), bytes, give_up);
+  return file.Close() && written;
+}
+
+bool WriteBeside(const std::string& target, std::string_view bytes, const struct stat* old) {
+  std::string temporary = FolderOf(target) + "/.morvandia-XXXXXX";
+  OpenFile file(mkstemp(temporary.data()));
+  if (file.fd() < 0) return false;
+  bool ok = fchmod(file.fd(), old ? old->st_mode & 07777 : NewFileMode()) == 0 &&
+            WriteAll(file.fd(), bytes, {}) && fsync(file.fd()) == 0;
+  ok = file.Close() && ok;
+  if (ok && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, const GiveUpWaiting& give_up) {
+  if (path.empty()) return false;
+  const std::string target = LinkTarget(path);
+  struct stat old {};
+  if (stat(target.c_str(), &old) != 0) return errno == ENOENT && WriteBeside(target, bytes, nullptr);
+  if (!S_ISREG(old.st_mode)) return WriteInPlace(target, bytes, give_up);
+  return WriteBeside(target, bytes, &old);
+}
+
+}  // namespace platform

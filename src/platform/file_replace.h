@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_wait.h"
+
+namespace platform {
+
+// Makes `bytes` the whole contents of the file `path` names, and never
+// removes or harms what it did not make. A regular file is replaced only
+// by a complete new one, written beside it, flushed and renamed over it
+// with the old one's mode, so a write that fails leaves the old file whole
+// and no partial file behind; a new file is made the same way. A name that
+// is a link saves to the file it points at and keeps the link. A file that
+// is not a regular one (a device, a pipe) is written in place and never
+// removed. False when the file could not be written.
+bool ReplaceFile(const std::string& path, std::string_view bytes, const GiveUpWaiting& give_up);
+
+}  // namespace platform
