@@ -87,26 +87,42 @@ int OpenForWriting(const std::string& path, const GiveUpWaiting& give_up) {
   }
 }
 
+// A regular file is written over and then cut to its new length, so that
+// it keeps the room it had on the disk until the new contents fill it.
 bool WriteInPlace(const std::string& path, std::string_view bytes, const GiveUpWaiting& give_up) {
   OpenFile file(OpenForWriting(path, give_up));
   if (file.fd() < 0) return false;
   struct stat st {};
-  const bool regular = fstat(file.fd(), &st) == 0 && S_ISREG(st.st_mode);
-  if (regular && ftruncate(file.fd(), 0) != 0) return false;
-  const bool written = WriteAll(file.fd(), bytes, give_up);
-  return file.Close() && written;
+  if (fstat(file.fd(), &st) != 0 || !WriteAll(file.fd(), bytes, give_up)) return false;
+  if (S_ISREG(st.st_mode) && (ftruncate(file.fd(), static_cast<off_t>(bytes.size())) != 0 ||
+                              fsync(file.fd()) != 0)) {
+    return false;
+  }
+  return file.Close();
 }
 
-bool WriteBeside(const std::string& target, std::string_view bytes, const struct stat* old) {
+enum class Beside { Replaced, Failed, NotPossible };
+
+// The new file gets the old one's mode, owner and group; when it cannot
+// have them (a file of another user's), or cannot be made at all (a folder
+// the user may not write in), the file is for writing in place instead.
+Beside WriteBeside(const std::string& target, std::string_view bytes, const struct stat* old) {
   std::string temporary = FolderOf(target) + "/.morvandia-XXXXXX";
   OpenFile file(mkstemp(temporary.data()));
-  if (file.fd() < 0) return false;
+  if (file.fd() < 0) return errno == EACCES || errno == EPERM ? Beside::NotPossible : Beside::Failed;
+  struct stat made {};
+  if (old && (fstat(file.fd(), &made) != 0 ||
+              ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+               fchown(file.fd(), old->st_uid, old->st_gid) != 0))) {
+    unlink(temporary.c_str());
+    return Beside::NotPossible;
+  }
   bool ok = fchmod(file.fd(), old ? old->st_mode & 07777 : NewFileMode()) == 0 &&
             WriteAll(file.fd(), bytes, {}) && fsync(file.fd()) == 0;
   ok = file.Close() && ok;
-  if (ok && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  if (ok && rename(temporary.c_str(), target.c_str()) == 0) return Beside::Replaced;
   unlink(temporary.c_str());
-  return false;
+  return Beside::Failed;
 }
 
 }  // namespace
@@ -115,9 +131,21 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const GiveUpWa
   if (path.empty()) return false;
   const std::string target = LinkTarget(path);
   struct stat old {};
-  if (stat(target.c_str(), &old) != 0) return errno == ENOENT && WriteBeside(target, bytes, nullptr);
-  if (!S_ISREG(old.st_mode)) return WriteInPlace(target, bytes, give_up);
-  return WriteBeside(target, bytes, &old);
+  if (stat(target.c_str(), &old) != 0) {
+    return errno == ENOENT && WriteBeside(target, bytes, nullptr) == Beside::Replaced;
+  }
+  // A file with other names (hard links) keeps them only when written in
+  // place.
+  if (!S_ISREG(old.st_mode) || old.st_nlink > 1) return WriteInPlace(target, bytes, give_up);
+  switch (WriteBeside(target, bytes, &old)) {
+    case Beside::Replaced:
+      return true;
+    case Beside::NotPossible:
+      return WriteInPlace(target, bytes, give_up);
+    case Beside::Failed:
+      break;
+  }
+  return false;
 }
 
 }  // namespace platform

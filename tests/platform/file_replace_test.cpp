@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/file_replace.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A user who owns nothing here: the one root's tests act as.
+constexpr uid_t kNobody = 65534;
+
+class FileReplaceTest : public ::testing::Test {
+ protected:
+  FileReplaceTest() {
+    folder = fs::temp_directory_path() / ("morvandia-replace-" + std::to_string(getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~FileReplaceTest() override {
+    chmod(folder.c_str(), 0755);
+    fs::remove_all(folder);
+  }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  static bool Replace(const fs::path& path, const std::string& bytes) {
+    return platform::ReplaceFile(path, bytes, {});
+  }
+  // Runs `work` in a child as a user without root's power over files
+  // (root itself acts as nobody); true when it returned true.
+  static bool AsAnOrdinaryUser(const std::function<bool()>& work) {
+    pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+      _exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(FileReplaceTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+  const fs::path file = folder / "open.trk";
+  std::ofstream(file) << "una partida antigua y larga\r\n";
+  chmod(file.c_str(), 0666);
+  chmod(folder.c_str(), 0555);
+  EXPECT_TRUE(AsAnOrdinaryUser([&] { return Replace(file, "nueva\r\n"); }));
+  EXPECT_EQ(Read(file), "nueva\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  // A file that may not be written there is refused, and stays.
+  chmod(file.c_str(), 0644);
+  EXPECT_FALSE(AsAnOrdinaryUser([&] { return Replace(file, "otra\r\n"); }));
+  EXPECT_EQ(Read(file), "nueva\r\n");
+}
+
+TEST_F(FileReplaceTest, AReplacedFileKeepsItsOtherNamesAndItsOwner) {
+  const fs::path file = folder / "travel.trk";
+  std::ofstream(file) << "vieja\r\n";
+  fs::create_hard_link(file, folder / "copia.trk");
+  EXPECT_TRUE(Replace(file, "nueva\r\n"));
+  EXPECT_EQ(Read(folder / "copia.trk"), "nueva\r\n");
+  EXPECT_EQ(fs::hard_link_count(file), 2u);
+
+  if (geteuid() != 0) GTEST_SKIP() << "a file of another owner needs root to make";
+  const fs::path theirs = folder / "suyo.trk";
+  std::ofstream(theirs) << "vieja\r\n";
+  ASSERT_EQ(chown(theirs.c_str(), kNobody, kNobody), 0);
+  chmod(theirs.c_str(), 0666);
+  EXPECT_TRUE(Replace(theirs, "de root\r\n"));
+  struct stat st {};
+  ASSERT_EQ(stat(theirs.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(st.st_gid, kNobody);
+  EXPECT_EQ(Read(theirs), "de root\r\n");
+  // Not root, the user cannot give a new file root's ownership: the file is
+  // written in place and stays root's.
+  const fs::path roots = folder / "de_root.trk";
+  std::ofstream(roots) << "vieja\r\n";
+  chmod(roots.c_str(), 0666);
+  chmod(folder.c_str(), 0777);
+  EXPECT_TRUE(AsAnOrdinaryUser([&] { return Replace(roots, "de nadie\r\n"); }));
+  ASSERT_EQ(stat(roots.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(Read(roots), "de nadie\r\n");
+}
+
+}  // namespace
