@@ -73,17 +73,21 @@ std::string TraceBytes(const console::CommandLog& log) {
 
 std::vector<std::string> ParseTraceLines(std::string_view contents) {
   contents = contents.substr(0, contents.find(kCtrlZ));
-  const std::string text = IsUtf8WithLettersBeyondAscii(contents) ? platform::Cp437FromUtf8(contents)
-                                                                  : std::string(contents);
+  const bool utf8 = IsUtf8WithLettersBeyondAscii(contents);
+  const std::string converted = utf8 ? platform::Cp437FromUtf8(contents) : std::string();
+  const std::string_view text = utf8 ? std::string_view(converted) : contents;
+  // Every trace this game or the DOS one wrote ends its lines with CR LF;
+  // a file with no carriage return at all comes from an editor of today.
+  const char line_end = text.find('\r') == std::string_view::npos ? '\n' : '\r';
   std::vector<std::string> lines;
   std::string line;
   size_t length = 0;  // of the line as written, before it was cut
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
+    if (text[i] == line_end) {
       if (!line.empty()) lines.push_back(std::move(line));
       line.clear();
       length = 0;
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      if (line_end == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else if (length++ < kMaxTraceLine) {
       line += text[i];
     }

@@ -8,9 +8,9 @@
 #include "console/command_log.h"
 
 // Trace files: plain text, one command line per line, code page 437, lines
-// ended by carriage return and line feed. Names are code page 437 as the
-// player typed them; they become file names of the system as they are,
-// and nothing is ever passed to a shell.
+// ended by carriage return and line feed as the game writes them. Names
+// are code page 437 as the player typed them; they become file names of
+// the system, and nothing is ever passed to a shell.
 namespace command {
 
 // The trace the end of a game offers to save, in the current folder.
@@ -20,8 +20,9 @@ inline constexpr size_t kMaxTraceLine = 255;
 // The lines of a trace file's contents: up to the first Ctrl+Z, split at
 // carriage returns (a line feed right after one is skipped; any other line
 // feed is part of the line), each cut to 255 characters, empty lines
-// dropped. Contents that are valid UTF-8 with letters beyond ASCII, as
-// today's editors write them, are read as UTF-8; anything else as code
+// dropped. Contents with no carriage return at all, as editors of today
+// write them, are split at line feeds instead. Contents that are valid
+// UTF-8 with letters beyond ASCII are read as UTF-8; anything else as code
 // page 437.
 std::vector<std::string> ParseTraceLines(std::string_view contents);
 
