@@ -16,6 +16,7 @@ namespace command {
 namespace {
 
 constexpr char kCtrlZ = 26;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsUtf8WithLettersBeyondAscii(std::string_view bytes) {
   bool beyond_ascii = false;
@@ -74,6 +75,7 @@ std::string TraceBytes(const console::CommandLog& log) {
 std::vector<std::string> ParseTraceLines(std::string_view contents) {
   contents = contents.substr(0, contents.find(kCtrlZ));
   const bool utf8 = IsUtf8WithLettersBeyondAscii(contents);
+  if (utf8 && contents.starts_with(kUtf8ByteOrderMark)) contents.remove_prefix(kUtf8ByteOrderMark.size());
   const std::string converted = utf8 ? platform::Cp437FromUtf8(contents) : std::string();
   const std::string_view text = utf8 ? std::string_view(converted) : contents;
   // Every trace this game or the DOS one wrote ends its lines with CR LF;

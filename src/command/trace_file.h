@@ -22,8 +22,8 @@ inline constexpr size_t kMaxTraceLine = 255;
 // feed is part of the line), each cut to 255 characters, empty lines
 // dropped. Contents with no carriage return at all, as editors of today
 // write them, are split at line feeds instead. Contents that are valid
-// UTF-8 with letters beyond ASCII are read as UTF-8; anything else as code
-// page 437.
+// UTF-8 with letters beyond ASCII are read as UTF-8, a leading byte-order
+// mark skipped; anything else as code page 437.
 std::vector<std::string> ParseTraceLines(std::string_view contents);
 
 // Appends the file's lines to the log; false when the file cannot be

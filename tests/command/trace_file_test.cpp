@@ -42,6 +42,8 @@ TEST(TraceLinesTest, FileContentsGiveTheirEntries) {
       {"invalid UTF-8 is code page 437", "\xA4\xC3\r\n", {"\xA4\xC3"}},
       {"UTF-8 accents", "mañana ¿qué?\r\n", {"ma\xA4" "ana \xA8qu\x82?"}},
       {"UTF-8 beyond code page 437", "€uro\r\n", {"?uro"}},
+      {"UTF-8 byte-order mark skipped", "\xEF\xBB\xBF" "abrir puerta\r\n", {"abrir puerta"}},
+      {"its bytes kept in code page 437", "\xEF\xBB\xBF\xA4\r\n", {"\xEF\xBB\xBF\xA4"}},
       {"empty file", "", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseTraceLines(c.contents), c.entries) << c.what;

@@ -45,6 +45,7 @@ TEST_F(TraceFilesTest, TracesFromTodaysEditorsReplayLineByLine) {
   };
   const Case cases[] = {
       {"line feeds only", "ABRIR PUERTA\nIR PUERTA\n"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" "ABRIR PUERTA\r\nIR PUERTA\r\n"},
   };
   for (const Case& c : cases) {
     Write("a.trk", c.contents);
