@@ -30,6 +30,13 @@ bool IsUtf8WithLettersBeyondAscii(std::string_view bytes) {
 // The system's name for a name typed in code page 437.
 std::string SystemName(const std::string& cp437) { return platform::Utf8FromCp437(cp437); }
 
+// A DOS path's backslashes are folder separators, as slashes are; a drive
+// letter stays part of the name.
+std::string WithSlashes(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 bool Exists(const std::string& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0;
@@ -99,8 +106,10 @@ std::vector<std::string> ParseTraceLines(std::string_view contents) {
 }
 
 std::string FindTraceFile(const std::string& name) {
-  const std::string path = SystemName(name);
-  if (path.empty() || Exists(path)) return path;
+  const std::string literal = SystemName(name);
+  if (literal.empty() || Exists(literal)) return literal;
+  const std::string path = WithSlashes(literal);
+  if (Exists(path)) return path;
   // Resolve one component at a time, each in any case.
   std::string found = path.front() == '/' ? "/" : "";
   size_t start = path.front() == '/' ? 1 : 0;
@@ -148,7 +157,8 @@ bool LoadLines(const std::string& name, console::CommandLog& log) {
 }
 
 bool SaveLines(const std::string& name, const console::CommandLog& log) {
-  const std::string path = SystemName(name);
+  const std::string literal = SystemName(name);
+  const std::string path = Exists(literal) ? literal : WithSlashes(literal);
   if (path.empty()) return false;
   return platform::ReplaceFile(path, TraceBytes(log), {});
 }

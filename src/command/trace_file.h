@@ -31,12 +31,16 @@ std::vector<std::string> ParseTraceLines(std::string_view contents);
 bool LoadLines(const std::string& name, console::CommandLog& log);
 
 // Writes every entry as one line, by platform::ReplaceFile: a save that
-// fails leaves the file that was there whole.
+// fails leaves the file that was there whole. A name holding backslashes
+// saves over the file of that very name when there is one; otherwise its
+// backslashes are folder separators.
 bool SaveLines(const std::string& name, const console::CommandLog& log);
 
-// The path to open for reading: the name itself when it exists, otherwise
-// the one existing file whose path differs from it only in the case of
-// its letters (case never mattered to this game's players); empty when
+// The path to open for reading: the name itself when it exists (even one
+// holding a backslash, as earlier versions of the game made them);
+// otherwise the name with its backslashes as folder separators, each
+// component the existing entry whose name differs from it only in the case
+// of its letters (case never mattered to this game's players); empty when
 // there is none.
 std::string FindTraceFile(const std::string& name);
 

@@ -117,6 +117,31 @@ TEST_F(TraceFileTest, ReadingFindsTheFileWhateverTheCaseOfItsLetters) {
   EXPECT_EQ(command::FindTraceFile(Path("partidas/otro.trk")), "");
 }
 
+TEST_F(TraceFileTest, BackslashesSeparateFoldersUnlessAFileHasThatVeryName) {
+  fs::create_directories(folder / "juegos");
+  Write(Path("juegos/partida.trk"), "mirar\r\n");
+  Write(Path("viejo\\x.trk"), "saltar\r\n");
+  struct Case {
+    const char* typed;  // in the test's folder
+    const char* found;  // empty: none
+  };
+  const Case cases[] = {
+      {"JUEGOS\\PARTIDA.TRK", "juegos/partida.trk"},
+      {"viejo\\x.trk", "viejo\\x.trk"},
+      {"juegos\\otra.trk", ""},
+      {"C:\\juegos\\partida.trk", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(command::FindTraceFile(Path(c.typed)), *c.found ? Path(c.found) : "") << c.typed;
+  }
+  ASSERT_TRUE(command::SaveLines(folder.string() + "\\juegos\\nueva.trk", LogOf({"uno"})));
+  EXPECT_EQ(Read(Path("juegos/nueva.trk")), "uno\r\n");
+  ASSERT_TRUE(command::SaveLines(Path("viejo\\x.trk"), LogOf({"dos"})));
+  EXPECT_EQ(Read(Path("viejo\\x.trk")), "dos\r\n");
+  // A drive letter names a folder "C:" that is not there.
+  EXPECT_FALSE(command::SaveLines(folder.string() + "\\C:\\x.trk", LogOf({"tres"})));
+}
+
 TEST_F(TraceFileTest, ASaveThatFailsLeavesTheOldFileWholeAndNoPartialFile) {
   Write(Path("TRAVEL.TRK"), "viejo\r\n");
   const console::CommandLog log = LogOf(Lines(2000, std::string(200, 'n')));
