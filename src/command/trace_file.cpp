@@ -71,6 +71,45 @@ std::string FindInFolder(const std::string& folder, const std::string& name) {
   return *std::min_element(matches.begin(), matches.end());
 }
 
+// The existing path that differs from `path` (slashes only) at most in
+// the case of its letters; empty when there is none.
+std::string FindInAnyCase(const std::string& path) {
+  if (path.empty() || Exists(path)) return path;
+  // Resolve one component at a time, each in any case.
+  std::string found = path.front() == '/' ? "/" : "";
+  size_t start = path.front() == '/' ? 1 : 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string component = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (!component.empty()) {
+      std::string exact = found + component;
+      if (Exists(exact)) {
+        found = exact;
+      } else {
+        std::string match = FindInFolder(found, component);
+        if (match.empty()) return {};
+        found += match;
+      }
+      if (slash != std::string::npos) found += '/';
+    }
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return found;
+}
+
+
+// Where a save of a typed name goes: the file reading would find, else a
+// new file in the folder reading would find.
+std::string SavePath(const std::string& name) {
+  if (std::string found = FindTraceFile(name); !found.empty()) return found;
+  const std::string path = WithSlashes(SystemName(name));
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return path;
+  const std::string folder = FindInAnyCase(path.substr(0, slash));
+  return folder.empty() ? path : folder + path.substr(slash);
+}
+
 std::string TraceBytes(const console::CommandLog& log) {
   std::string bytes;
   for (int i = 0; i < log.Count(); ++i) bytes += log.At(i) + "\r\n";
@@ -108,29 +147,7 @@ std::vector<std::string> ParseTraceLines(std::string_view contents) {
 std::string FindTraceFile(const std::string& name) {
   const std::string literal = SystemName(name);
   if (literal.empty() || Exists(literal)) return literal;
-  const std::string path = WithSlashes(literal);
-  if (Exists(path)) return path;
-  // Resolve one component at a time, each in any case.
-  std::string found = path.front() == '/' ? "/" : "";
-  size_t start = path.front() == '/' ? 1 : 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    std::string component = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (!component.empty()) {
-      std::string exact = found + component;
-      if (Exists(exact)) {
-        found = exact;
-      } else {
-        std::string match = FindInFolder(found, component);
-        if (match.empty()) return {};
-        found += match;
-      }
-      if (slash != std::string::npos) found += '/';
-    }
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return found;
+  return FindInAnyCase(WithSlashes(literal));
 }
 
 bool LoadLines(const std::string& name, console::CommandLog& log) {
@@ -157,8 +174,7 @@ bool LoadLines(const std::string& name, console::CommandLog& log) {
 }
 
 bool SaveLines(const std::string& name, const console::CommandLog& log) {
-  const std::string literal = SystemName(name);
-  const std::string path = Exists(literal) ? literal : WithSlashes(literal);
+  const std::string path = SavePath(name);
   if (path.empty()) return false;
   return platform::ReplaceFile(path, TraceBytes(log), {});
 }

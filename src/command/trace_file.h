@@ -31,9 +31,9 @@ std::vector<std::string> ParseTraceLines(std::string_view contents);
 bool LoadLines(const std::string& name, console::CommandLog& log);
 
 // Writes every entry as one line, by platform::ReplaceFile: a save that
-// fails leaves the file that was there whole. A name holding backslashes
-// saves over the file of that very name when there is one; otherwise its
-// backslashes are folder separators.
+// fails leaves the file that was there whole. The file is the one reading
+// would find (FindTraceFile), so a name in other case saves over it;
+// otherwise a new one, in the folder reading would find.
 bool SaveLines(const std::string& name, const console::CommandLog& log);
 
 // The path to open for reading: the name itself when it exists (even one

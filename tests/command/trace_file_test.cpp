@@ -117,6 +117,16 @@ TEST_F(TraceFileTest, ReadingFindsTheFileWhateverTheCaseOfItsLetters) {
   EXPECT_EQ(command::FindTraceFile(Path("partidas/otro.trk")), "");
 }
 
+TEST_F(TraceFileTest, ASaveGoesWhereReadingLooksWhateverTheCase) {
+  Write(Path("partida.trk"), "viejo\r\n");
+  fs::create_directories(folder / "Partidas");
+  ASSERT_TRUE(command::SaveLines(Path("PARTIDA.TRK"), LogOf({"uno"})));
+  ASSERT_TRUE(command::SaveLines(Path("PARTIDAS/NUEVA.TRK"), LogOf({"dos"})));
+  EXPECT_EQ(Read(Path("partida.trk")), "uno\r\n");
+  EXPECT_EQ(Read(Path("Partidas/NUEVA.TRK")), "dos\r\n");
+  EXPECT_EQ(FolderEntries(), (Lines{"Partidas", "partida.trk"}));
+}
+
 TEST_F(TraceFileTest, BackslashesSeparateFoldersUnlessAFileHasThatVeryName) {
   fs::create_directories(folder / "juegos");
   Write(Path("juegos/partida.trk"), "mirar\r\n");

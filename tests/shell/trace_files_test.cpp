@@ -17,8 +17,9 @@ using testing_support::RunProgram;
 class TraceFilesTest : public ::testing::Test {
  protected:
   TraceFilesTest() {
-    folder = fs::temp_directory_path() / ("morvandia-traces-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Short, to be typed at the game's prompt.
+    static int tests = 0;
+    folder = fs::temp_directory_path() / ("mvt-" + std::to_string(getpid()) + "-" + std::to_string(++tests));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -53,6 +54,21 @@ TEST_F(TraceFilesTest, TracesFromTodaysEditorsReplayLineByLine) {
     EXPECT_NE(output.find("\n► ABRIR PUERTA\nOk.\n"), std::string::npos) << c.what << "\n" << output;
     EXPECT_NE(output.find("\n► IR PUERTA\nUsted sale"), std::string::npos) << c.what << "\n" << output;
   }
+}
+
+TEST_F(TraceFilesTest, SavesGoWhereReadingLooksThroughDosPathsAndAnyCase) {
+  fs::create_directories(folder / "juegos");
+  const std::string input = "ABRIR PUERTA\nSALVAR\n" + Path("juegos/partida.trk") +
+                            "\nIR PUERTA\nSALVAR\n" + folder.string() + "\\JUEGOS\\PARTIDA.TRK\n" +
+                            "EJECUTAR\n" + folder.string() + "\\Juegos\\Partida.Trk\nTERMINAR\nn\n";
+  const std::string output = RunProgram({"--plain"}, "\n" + input).output;
+  EXPECT_EQ(output.find("Error salvando"), std::string::npos) << output;
+  EXPECT_EQ(Read("juegos/partida.trk"), "ABRIR PUERTA\r\nIR PUERTA\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "juegos"), fs::directory_iterator()), 1);
+  // Typed once, then replayed from the file.
+  const size_t typed = output.find("\n► IR PUERTA\n");
+  ASSERT_NE(typed, std::string::npos) << output;
+  EXPECT_NE(output.find("\n► IR PUERTA\n", typed + 1), std::string::npos) << output;
 }
 
 }  // namespace
