@@ -10,12 +10,18 @@
 #include <cerrno>
 
 #include "platform/cp437.h"
+#include "platform/console.h"
 #include "platform/file_replace.h"
+#include "platform/open_file.h"
 
 namespace command {
 namespace {
 
 constexpr char kCtrlZ = 26;
+// Far beyond any real game (a whole game's trace is a few kilobytes); a
+// file that goes on past it is read as far as this, as if a read error
+// ended it there.
+constexpr size_t kMaxTraceBytes = size_t{64} << 20;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsUtf8WithLettersBeyondAscii(std::string_view bytes) {
@@ -153,22 +159,24 @@ std::string FindTraceFile(const std::string& name) {
 bool LoadLines(const std::string& name, console::CommandLog& log) {
   const std::string path = FindTraceFile(name);
   if (path.empty()) return false;
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.fd() < 0) return false;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    close(fd);
-    return false;
-  }
+  if (fstat(file.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  // Read block by block, up to the end of the trace: a device that never
+  // ends, or a file of any size, is read no further than the bound.
   std::string contents;
-  char buffer[65536];
+  std::string buffer(65536, '\0');
   for (;;) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
+    platform::CheckBreak();
+    ssize_t got = read(file.fd(), buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;  // the end, or a read error: keep what was read
-    contents.append(buffer, static_cast<size_t>(got));
+    const std::string_view block(buffer.data(), static_cast<size_t>(got));
+    const size_t ctrl_z = block.find(kCtrlZ);
+    contents.append(block.substr(0, std::min(ctrl_z, kMaxTraceBytes - contents.size())));
+    if (ctrl_z != std::string_view::npos || contents.size() == kMaxTraceBytes) break;
   }
-  close(fd);
   for (std::string& line : ParseTraceLines(contents)) log.Append(std::move(line));
   return true;
 }

@@ -27,7 +27,10 @@ inline constexpr size_t kMaxTraceLine = 255;
 std::vector<std::string> ParseTraceLines(std::string_view contents);
 
 // Appends the file's lines to the log; false when the file cannot be
-// opened. A read error after opening keeps what was read before it.
+// opened. The file is read up to its first Ctrl+Z, and no further than
+// 64 MiB: a read error, or a file (or a device) that goes on past that,
+// keeps what was read before. A Ctrl+Break while it reads ends the program
+// as it does anywhere.
 bool LoadLines(const std::string& name, console::CommandLog& log);
 
 // Writes every entry as one line, by platform::ReplaceFile: a save that

@@ -31,10 +31,6 @@ void RunBreakHandler() {
   if (M().break_handler) M().break_handler();
 }
 
-void CheckBreak() {
-  if (M().host->BreakPending()) RunBreakHandler();
-}
-
 Cell Blank() { return Cell{' ', M().attr}; }
 
 void FillRows(int first_row, int last_row, Cell cell) {
@@ -231,6 +227,10 @@ TimeOfDay GetTime() { return M().host->LocalTime(); }
 uint64_t FreeMemory() { return M().host->FreeMemoryBytes(); }
 
 void InstallBreakHandler(BreakHandler handler) { M().break_handler = handler; }
+
+void CheckBreak() {
+  if (M().host->BreakPending()) RunBreakHandler();
+}
 
 void Randomize() {
   TimeOfDay t = GetTime();

@@ -86,6 +86,9 @@ uint64_t FreeMemory();
 // (before a key read, a wait or a key test) and must end the program.
 using BreakHandler = void (*)();
 void InstallBreakHandler(BreakHandler handler);
+// Runs the handler now if Ctrl+Break was pressed: for work outside the
+// console that may take long, such as reading a large file.
+void CheckBreak();
 
 // The program's one random generator. Randomize seeds it from the clock;
 // Random(n) is uniform in 0 to n - 1 (0 when n is 0).

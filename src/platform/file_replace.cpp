@@ -9,27 +9,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <utility>
+
+#include "platform/open_file.h"
 
 namespace platform {
 namespace {
-
-// Closes the file however the save ends, a break included.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int fd() const { return fd_; }
-  // False when the close reports that the data did not reach the file.
-  bool Close() { return close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 // The file is open without blocking: a pipe whose reader is slow is waited
 // for, and given up on as `give_up` says.

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "hosts/headless/headless_host.h"
+#include "platform/console.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,6 +90,9 @@ class TraceFileTest : public ::testing::Test {
   }
 
   fs::path folder;
+  // Reading asks the machine whether Ctrl+Break was pressed.
+  hosts::HeadlessHost host;
+  platform::PowerOn machine{host};
 };
 
 TEST_F(TraceFileTest, SavedLinesReadBackAsTheSameEntries) {
@@ -182,6 +188,16 @@ TEST_F(TraceFileTest, ASaveThroughALinkWritesTheFileItPointsAtAndKeepsTheLink) {
   EXPECT_EQ(Read(Path("real.trk")), "nuevo\r\n");
   EXPECT_EQ(fs::status(folder / "real.trk").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(TraceFileTest, ADeviceThatNeverEndsIsReadUpToTheBoundAndCtrlBreakEndsTheRead) {
+  console::CommandLog log;
+  ASSERT_TRUE(command::LoadLines("/dev/zero", log));
+  // Its bytes hold no line end: one line, cut.
+  EXPECT_EQ(Entries(log), Lines{std::string(command::kMaxTraceLine, '\0')});
+  platform::InstallBreakHandler([] { platform::EndProgram(1); });
+  host.PressBreak();
+  EXPECT_THROW(command::LoadLines("/dev/zero", log), platform::ProgramExit);
 }
 
 TEST_F(TraceFileTest, ANameThatIsNotARegularFileIsWrittenInPlace) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program itself meeting trace files as players make them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +71,20 @@ TEST_F(TraceFilesTest, SavesGoWhereReadingLooksThroughDosPathsAndAnyCase) {
   const size_t typed = output.find("\n► IR PUERTA\n");
   ASSERT_NE(typed, std::string::npos) << output;
   EXPECT_NE(output.find("\n► IR PUERTA\n", typed + 1), std::string::npos) << output;
+}
+
+TEST_F(TraceFilesTest, ATraceThatNeverEndsIsReadUpToABoundAndTheGameGoesOn) {
+  // A machine of modest memory: the program may take no more than 1 GiB.
+  rlimit before{};
+  getrlimit(RLIMIT_AS, &before);
+  rlimit modest = before;
+  modest.rlim_cur = std::min<rlim_t>(before.rlim_max, rlim_t{1} << 30);
+  setrlimit(RLIMIT_AS, &modest);
+  const testing_support::Result run = RunProgram({"--plain"}, "\nEJECUTAR\n/dev/zero\nTERMINAR\nn\n");
+  setrlimit(RLIMIT_AS, &before);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("No le comprendo."), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("► TERMINAR\nLamento"), std::string::npos) << run.output;
 }
 
 }  // namespace
