@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/console.h"
 #include "platform/file_replace.h"
+#include "platform/file_wait.h"
 #include "platform/open_file.h"
 
 namespace command {
@@ -116,6 +118,15 @@ std::string SavePath(const std::string& name) {
   return folder.empty() ? path : folder + path.substr(slash);
 }
 
+// A trace may be a pipe whose other end is not there yet: the wait shows
+// the screen as it is and ends only as the program ends on Ctrl+Break (or
+// a hang-up, which the hosts turn into one).
+bool WaitForTheOtherEnd() {
+  platform::PresentScreen();
+  platform::CheckBreak();
+  return false;
+}
+
 std::string TraceBytes(const console::CommandLog& log) {
   std::string bytes;
   for (int i = 0; i < log.Count(); ++i) bytes += log.At(i) + "\r\n";
@@ -159,7 +170,9 @@ std::string FindTraceFile(const std::string& name) {
 bool LoadLines(const std::string& name, console::CommandLog& log) {
   const std::string path = FindTraceFile(name);
   if (path.empty()) return false;
-  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opening a pipe waits for a writer; without blocking it does not, and
+  // the wait is each read's, which a break ends.
+  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.fd() < 0) return false;
   struct stat st {};
   if (fstat(file.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
@@ -169,8 +182,9 @@ bool LoadLines(const std::string& name, console::CommandLog& log) {
   std::string buffer(65536, '\0');
   for (;;) {
     platform::CheckBreak();
+    if (!platform::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd)) break;
     ssize_t got = read(file.fd(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (got <= 0) break;  // the end, or a read error: keep what was read
     const std::string_view block(buffer.data(), static_cast<size_t>(got));
     const size_t ctrl_z = block.find(kCtrlZ);
@@ -184,7 +198,7 @@ bool LoadLines(const std::string& name, console::CommandLog& log) {
 bool SaveLines(const std::string& name, const console::CommandLog& log) {
   const std::string path = SavePath(name);
   if (path.empty()) return false;
-  return platform::ReplaceFile(path, TraceBytes(log), {});
+  return platform::ReplaceFile(path, TraceBytes(log), WaitForTheOtherEnd);
 }
 
 }  // namespace command

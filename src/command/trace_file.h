@@ -29,12 +29,14 @@ std::vector<std::string> ParseTraceLines(std::string_view contents);
 // Appends the file's lines to the log; false when the file cannot be
 // opened. The file is read up to its first Ctrl+Z, and no further than
 // 64 MiB: a read error, or a file (or a device) that goes on past that,
-// keeps what was read before. A Ctrl+Break while it reads ends the program
+// keeps what was read before. A pipe is waited for until its writer has
+// written and gone; a Ctrl+Break while it waits or reads ends the program
 // as it does anywhere.
 bool LoadLines(const std::string& name, console::CommandLog& log);
 
 // Writes every entry as one line, by platform::ReplaceFile: a save that
-// fails leaves the file that was there whole. The file is the one reading
+// fails leaves the file that was there whole; a pipe's reader is waited
+// for until a Ctrl+Break. The file is the one reading
 // would find (FindTraceFile), so a name in other case saves over it;
 // otherwise a new one, in the folder reading would find.
 bool SaveLines(const std::string& name, const console::CommandLog& log);

@@ -2,12 +2,14 @@
 #include "command/trace_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -198,6 +200,35 @@ TEST_F(TraceFileTest, ADeviceThatNeverEndsIsReadUpToTheBoundAndCtrlBreakEndsTheR
   platform::InstallBreakHandler([] { platform::EndProgram(1); });
   host.PressBreak();
   EXPECT_THROW(command::LoadLines("/dev/zero", log), platform::ProgramExit);
+}
+
+TEST_F(TraceFileTest, APipeIsReadOnceItsWriterComesAndWrittenOnceItsReaderDoes) {
+  const std::string pipe = Path("pipe.trk");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&] {
+    int fd = open(pipe.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(write(fd, "uno\r\n", 5), 5);
+    EXPECT_EQ(write(fd, "dos\r\n", 5), 5);
+    close(fd);
+  });
+  console::CommandLog log;
+  ASSERT_TRUE(command::LoadLines(pipe, log));
+  writer.join();
+  EXPECT_EQ(Entries(log), (Lines{"uno", "dos"}));
+
+  std::string read_back;
+  std::thread reader([&] {
+    int fd = open(pipe.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char buffer[64];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) read_back.append(buffer, got);
+    close(fd);
+  });
+  EXPECT_TRUE(command::SaveLines(pipe, log));
+  reader.join();
+  EXPECT_EQ(read_back, "uno\r\ndos\r\n");
+  EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST_F(TraceFileTest, ANameThatIsNotARegularFileIsWrittenInPlace) {

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program on the terminal host meeting a trace that is a pipe with no
+// one at its other end: the wait ends as every break does.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "pty_terminal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProgram = std::getenv("MORVANDIA_BINARY") ? std::getenv("MORVANDIA_BINARY") : "morvandia";
+
+class TerminalPipeTest : public testing::Test {
+ protected:
+  TerminalPipeTest() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream{empty};
+    EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  }
+  ~TerminalPipeTest() override { fs::remove_all(folder); }
+
+  fs::path folder = fs::temp_directory_path() / ("mvp-" + std::to_string(getpid()));
+  std::string pipe = (folder / "pipe.trk").string();
+  std::string empty = (folder / "empty.trk").string();
+};
+
+constexpr int kBreaks[] = {SIGINT, SIGTERM, SIGHUP};
+
+TEST_F(TerminalPipeTest, ReplayingAPipeNoOneWritesWaitsOnlyUntilABreak) {
+  for (int signal_number : kBreaks) {
+    SCOPED_TRACE(signal_number);
+    PtyTerminal terminal(80, 25);
+    terminal.Start({kProgram, pipe});
+    // Shown while the program waits for a writer.
+    ASSERT_TRUE(terminal.WaitForText("Inicializando la morvandia...")) << terminal.Text();
+    terminal.Signal(signal_number);
+    EXPECT_EQ(terminal.WaitForExit(), 1);
+    EXPECT_FALSE(terminal.OnAlternateScreen());
+  }
+}
+
+TEST_F(TerminalPipeTest, SavingToAPipeNoOneReadsWaitsOnlyUntilABreak) {
+  for (int signal_number : kBreaks) {
+    SCOPED_TRACE(signal_number);
+    PtyTerminal terminal(80, 25);
+    terminal.Start({kProgram, empty});
+    ASSERT_TRUE(terminal.WaitForText("¿Qué desea hacer?")) << terminal.Text();
+    terminal.Type("ABRIR PUERTA\r");
+    ASSERT_TRUE(terminal.WaitForText("Ok.")) << terminal.Text();
+    terminal.Type("SALVAR\r");
+    ASSERT_TRUE(terminal.WaitForText("¿Nombre del fichero rastro?")) << terminal.Text();
+    terminal.Type(pipe + "\r");
+    ASSERT_TRUE(terminal.WaitForText(pipe)) << terminal.Text();
+    // Time to reach the wait; a break before it would end the program too,
+    // but then the test would not see the wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    terminal.Signal(signal_number);
+    EXPECT_EQ(terminal.WaitForExit(), 1);
+    EXPECT_FALSE(terminal.OnAlternateScreen());
+  }
+}
+
+}  // namespace
