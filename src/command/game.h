@@ -3,11 +3,13 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "command/word_table.h"
 #include "console/command_log.h"
+#include "platform/file_identity.h"
 #include "world/character.h"
 
 namespace command {
@@ -44,6 +46,8 @@ class Game : public world::Thing {
   void ReplayTrace(const std::string& file_name);
   void SaveTrace(const std::string& file_name);
   bool Replaying() const { return replaying_; }
+  // The file the program writes its transcript to, which no save replaces.
+  void KeepFromSaving(platform::FileId file) { kept_file_ = file; }
 
   console::CommandLog* Log() const { return log_.get(); }
   world::Character* Player() const { return player_; }
@@ -67,6 +71,7 @@ class Game : public world::Thing {
   bool replaying_ = false;
   std::string next_replay_;  // the trace a replayed "EJECUTAR" named, replayed next
   std::string last_line_;
+  std::optional<platform::FileId> kept_file_;
 };
 
 }  // namespace command

@@ -13,7 +13,7 @@ void Game::SaveTrace(const std::string& file_name) {
   if (file_name.empty()) return;
   if (log_->Count() == 0) {
     Say("No hay nada que salvar.");
-  } else if (!SaveLines(file_name, *log_)) {
+  } else if (!SaveLines(file_name, *log_, kept_file_)) {
     Say("Error salvando fichero rastro.");
   }
 }

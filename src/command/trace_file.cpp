@@ -107,16 +107,7 @@ std::string FindInAnyCase(const std::string& path) {
 }
 
 
-// Where a save of a typed name goes: the file reading would find, else a
-// new file in the folder reading would find.
-std::string SavePath(const std::string& name) {
-  if (std::string found = FindTraceFile(name); !found.empty()) return found;
-  const std::string path = WithSlashes(SystemName(name));
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos || slash == 0) return path;
-  const std::string folder = FindInAnyCase(path.substr(0, slash));
-  return folder.empty() ? path : folder + path.substr(slash);
-}
+
 
 // A trace may be a pipe whose other end is not there yet: the wait shows
 // the screen as it is and ends only as the program ends on Ctrl+Break (or
@@ -167,6 +158,15 @@ std::string FindTraceFile(const std::string& name) {
   return FindInAnyCase(WithSlashes(literal));
 }
 
+std::string TracePath(const std::string& name) {
+  if (std::string found = FindTraceFile(name); !found.empty()) return found;
+  const std::string path = WithSlashes(SystemName(name));
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return path;
+  const std::string folder = FindInAnyCase(path.substr(0, slash));
+  return folder.empty() ? path : folder + path.substr(slash);
+}
+
 bool LoadLines(const std::string& name, console::CommandLog& log) {
   const std::string path = FindTraceFile(name);
   if (path.empty()) return false;
@@ -195,9 +195,10 @@ bool LoadLines(const std::string& name, console::CommandLog& log) {
   return true;
 }
 
-bool SaveLines(const std::string& name, const console::CommandLog& log) {
-  const std::string path = SavePath(name);
-  if (path.empty()) return false;
+bool SaveLines(const std::string& name, const console::CommandLog& log,
+               const std::optional<platform::FileId>& keep) {
+  const std::string path = TracePath(name);
+  if (path.empty() || (keep && platform::IdOfPath(path) == keep)) return false;
   return platform::ReplaceFile(path, TraceBytes(log), WaitForTheOtherEnd);
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/command_log.h"
+#include "platform/file_identity.h"
 
 // Trace files: plain text, one command line per line, code page 437, lines
 // ended by carriage return and line feed as the game writes them. Names
@@ -36,10 +38,10 @@ bool LoadLines(const std::string& name, console::CommandLog& log);
 
 // Writes every entry as one line, by platform::ReplaceFile: a save that
 // fails leaves the file that was there whole; a pipe's reader is waited
-// for until a Ctrl+Break. The file is the one reading
-// would find (FindTraceFile), so a name in other case saves over it;
-// otherwise a new one, in the folder reading would find.
-bool SaveLines(const std::string& name, const console::CommandLog& log);
+// for until a Ctrl+Break. The file is TracePath's. False, with nothing
+// written, when that file is `keep` (the transcript the program writes).
+bool SaveLines(const std::string& name, const console::CommandLog& log,
+               const std::optional<platform::FileId>& keep = std::nullopt);
 
 // The path to open for reading: the name itself when it exists (even one
 // holding a backslash, as earlier versions of the game made them);
@@ -48,5 +50,10 @@ bool SaveLines(const std::string& name, const console::CommandLog& log);
 // of its letters (case never mattered to this game's players); empty when
 // there is none.
 std::string FindTraceFile(const std::string& name);
+
+// The file a typed name stands for: the one reading finds
+// (FindTraceFile), so a save in other case goes over it; otherwise a new
+// one, in the folder reading finds.
+std::string TracePath(const std::string& name);
 
 }  // namespace command

@@ -25,6 +25,7 @@
 #include "platform/console.h"
 #include "shell/morvandia.h"
 #include "shell/options.h"
+#include "shell/transcript_target.h"
 
 namespace {
 
@@ -80,7 +81,14 @@ int AfterStandardOutput(int exit_code) {
 }
 
 int Run(const shell::Options& options) {
+  if (shell::TranscriptIsTheTrace(options)) {
+    std::fprintf(stderr,
+                 "morvandia: la transcripción no puede escribirse en %s, el rastro que se va a ejecutar\n",
+                 options.transcript_file.c_str());
+    return 2;
+  }
   std::FILE* transcript_file = nullptr;
+  std::optional<platform::FileId> transcript;
   if (!options.transcript_file.empty()) {
     transcript_file = std::fopen(options.transcript_file.c_str(), "w");
     if (!transcript_file) {
@@ -88,6 +96,7 @@ int Run(const shell::Options& options) {
                    options.transcript_file.c_str(), std::strerror(errno));
       return 2;
     }
+    transcript = platform::IdOfOpenFile(fileno(transcript_file));
   }
   std::unique_ptr<platform::Host> host;
   try {
@@ -120,7 +129,7 @@ int Run(const shell::Options& options) {
   {
     platform::PowerOn machine(*host);
     try {
-      exit.exit_code = shell::RunMorvandia(options.game, observers, screen_observers);
+      exit.exit_code = shell::RunMorvandia(options.game, observers, screen_observers, transcript);
     } catch (const platform::ProgramExit& early) {
       exit = early;
     } catch (const std::bad_alloc&) {

@@ -122,7 +122,8 @@ std::string Greeting(int hour) {
 
 int RunMorvandia(const GameParameters& parameters,
                  const std::vector<console::WindowObserver*>& observers,
-                 const std::vector<console::ScreenObserver*>& screen_observers) {
+                 const std::vector<console::ScreenObserver*>& screen_observers,
+                 const std::optional<platform::FileId>& transcript) {
   ScreenObserversAdded screens_told(screen_observers);
   InitModules();
 
@@ -139,6 +140,7 @@ int RunMorvandia(const GameParameters& parameters,
   content::Rooms rooms = content::MakeRooms();
   world::Character player("Indy", "Sad");
   auto game = std::make_unique<content::WorldGame>(&player, command::VerbTable);
+  if (transcript) game->KeepFromSaving(*transcript);
 
   std::unique_ptr<console::ScreenWindow> window = console::MakeWindow(kGameWindow);
   GameWindowInForce window_in_force(*window);

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/screen_observer.h"
 #include "console/window_observer.h"
+#include "platform/file_identity.h"
 
 namespace shell {
 
@@ -22,9 +24,11 @@ inline constexpr uint64_t kRequiredMemoryBytes = 90000;
 // caller. Returns the exit code of a normal end; other ends (the menu's
 // "Terminar", Ctrl+Break, closed input) leave by platform::ProgramExit.
 // The observers are told every line the game window writes and reads; the
-// screen observers what the title, the menu and the help pages show.
+// screen observers what the title, the menu and the help pages show. No
+// save replaces `transcript`, the file the program writes its transcript to.
 int RunMorvandia(const GameParameters& parameters,
                  const std::vector<console::WindowObserver*>& observers,
-                 const std::vector<console::ScreenObserver*>& screen_observers);
+                 const std::vector<console::ScreenObserver*>& screen_observers,
+                 const std::optional<platform::FileId>& transcript = std::nullopt);
 
 }  // namespace shell

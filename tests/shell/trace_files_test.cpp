@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program itself meeting trace files as players make them.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "piped_program.h"
 
@@ -85,6 +90,67 @@ TEST_F(TraceFilesTest, ATraceThatNeverEndsIsReadUpToABoundAndTheGameGoesOn) {
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("No le comprendo."), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("► TERMINAR\nLamento"), std::string::npos) << run.output;
+}
+
+// The program's standard output and standard error together, and its exit
+// code, with no input.
+testing_support::Result RunWithErrors(const std::vector<std::string>& arguments) {
+  std::string command = std::string("'") + std::getenv("MORVANDIA_BINARY") + "'";
+  for (const std::string& argument : arguments) command += " '" + argument + "'";
+  std::FILE* program = popen((command + " </dev/null 2>&1").c_str(), "r");
+  testing_support::Result result;
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, program)) > 0;) result.output.append(buffer, got);
+  const int status = pclose(program);
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+TEST_F(TraceFilesTest, ATranscriptOntoTheTraceToReplayIsRefusedBeforeAnythingIsWritten) {
+  const std::string trace = "ABRIR PUERTA\r\nIR PUERTA\r\n";
+  Write("TRAVEL.TRK", trace);
+  fs::create_hard_link(folder / "TRAVEL.TRK", folder / "enlace.trk");
+  fs::create_symlink("TRAVEL.TRK", folder / "simbolico.trk");
+  struct Case {
+    std::string transcript;
+    std::string trace;
+  };
+  const Case cases[] = {
+      {Path("TRAVEL.TRK"), Path("TRAVEL.TRK")},
+      {Path("./TRAVEL.TRK"), Path("TRAVEL.TRK")},
+      {Path("enlace.trk"), Path("TRAVEL.TRK")},
+      {Path("TRAVEL.TRK"), Path("simbolico.trk")},
+      {Path("TRAVEL.TRK"), Path("travel.trk")},
+      {Path("TRAVEL.TRK"), folder.string() + "\\TRAVEL.TRK"},
+      {Path("NUEVO.TRK"), Path("NUEVO.TRK")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.transcript + " " + c.trace);
+    const testing_support::Result run = RunWithErrors({"--plain", "--transcript", c.transcript, c.trace, "/I"});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.output.find("morvandia: la transcripción no puede escribirse en " + c.transcript +
+                              ", el rastro que se va a ejecutar"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(Read("TRAVEL.TRK"), trace);
+    EXPECT_FALSE(fs::exists(folder / "NUEVO.TRK"));
+  }
+}
+
+TEST_F(TraceFilesTest, SalvarOntoTheTranscriptIsRefusedAndLeavesBoth) {
+  const std::string transcript = Path("partida.txt");
+  const testing_support::Result run = RunProgram(
+      {"--plain", "--transcript", transcript},
+      "\nABRIR PUERTA\nSALVAR\n" + transcript + "\nSALVAR\n" + Path("PARTIDA.TXT") + "\nTERMINAR\nn\n");
+  EXPECT_EQ(run.exit_code, 0);
+  const std::string refusal = "\nError salvando fichero rastro.\n";
+  const size_t first = run.output.find(refusal);
+  ASSERT_NE(first, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(refusal, first + 1), std::string::npos) << run.output;
+  const std::string written = Read("partida.txt");
+  EXPECT_EQ(written.rfind("Inicializando la morvandia...", 0), 0u) << written;
+  EXPECT_NE(written.find("► TERMINAR"), std::string::npos) << written;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 }  // namespace
