@@ -88,7 +88,8 @@ std::string FindInAnyCase(const std::string& path) {
   size_t start = path.front() == '/' ? 1 : 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string component = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string component =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (!component.empty()) {
       std::string exact = found + component;
       if (Exists(exact)) {

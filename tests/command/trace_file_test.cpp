@@ -33,7 +33,8 @@ TEST(TraceLinesTest, FileContentsGiveTheirEntries) {
   const Case cases[] = {
       {"CR LF", "tomar espejo\r\nIr al Pasadizo\r\n", {"tomar espejo", "Ir al Pasadizo"}},
       {"no final line end", "uno\r\ndos", {"uno", "dos"}},
-      {"no CR at all: LF ends lines", "uno\n\ndos\n" + long_line + "\n", {"uno", "dos", std::string(255, 'x')}},
+      {"no CR at all: LF ends lines", "uno\n\ndos\n" + long_line + "\n",
+       {"uno", "dos", std::string(255, 'x')}},
       {"any CR: a lone LF is a character", "uno\ndos\r\n", {"uno\ndos"}},
       {"a CR after the Ctrl+Z does not count", "uno\ndos\n\x1A\r\n", {"uno", "dos"}},
       {"lone CR ends a line", "uno\rdos", {"uno", "dos"}},

@@ -100,7 +100,9 @@ testing_support::Result RunWithErrors(const std::vector<std::string>& arguments)
   std::FILE* program = popen((command + " </dev/null 2>&1").c_str(), "r");
   testing_support::Result result;
   char buffer[4096];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, program)) > 0;) result.output.append(buffer, got);
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, program)) > 0;) {
+    result.output.append(buffer, got);
+  }
   const int status = pclose(program);
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
@@ -126,7 +128,8 @@ TEST_F(TraceFilesTest, ATranscriptOntoTheTraceToReplayIsRefusedBeforeAnythingIsW
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.transcript + " " + c.trace);
-    const testing_support::Result run = RunWithErrors({"--plain", "--transcript", c.transcript, c.trace, "/I"});
+    const testing_support::Result run =
+        RunWithErrors({"--plain", "--transcript", c.transcript, c.trace, "/I"});
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_NE(run.output.find("morvandia: la transcripción no puede escribirse en " + c.transcript +
                               ", el rastro que se va a ejecutar"),
