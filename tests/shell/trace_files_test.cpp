@@ -78,13 +78,23 @@ TEST_F(TraceFilesTest, SavesGoWhereReadingLooksThroughDosPathsAndAnyCase) {
   EXPECT_NE(output.find("\n► IR PUERTA\n", typed + 1), std::string::npos) << output;
 }
 
+// AddressSanitizer reserves terabytes of address space: a program built with
+// it cannot be held to a modest amount.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceLimitable = false;
+#elif defined(__has_feature)
+constexpr bool kAddressSpaceLimitable = !__has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSpaceLimitable = true;
+#endif
+
 TEST_F(TraceFilesTest, ATraceThatNeverEndsIsReadUpToABoundAndTheGameGoesOn) {
   // A machine of modest memory: the program may take no more than 1 GiB.
   rlimit before{};
   getrlimit(RLIMIT_AS, &before);
   rlimit modest = before;
   modest.rlim_cur = std::min<rlim_t>(before.rlim_max, rlim_t{1} << 30);
-  setrlimit(RLIMIT_AS, &modest);
+  if (kAddressSpaceLimitable) setrlimit(RLIMIT_AS, &modest);
   const testing_support::Result run = RunProgram({"--plain"}, "\nEJECUTAR\n/dev/zero\nTERMINAR\nn\n");
   setrlimit(RLIMIT_AS, &before);
   EXPECT_EQ(run.exit_code, 0) << run.output;
