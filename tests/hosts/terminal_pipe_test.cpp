@@ -38,13 +38,18 @@ class TerminalPipeTest : public testing::Test {
 
 constexpr int kBreaks[] = {SIGINT, SIGTERM, SIGHUP};
 
+// Time for the program to get from what the test saw to the wait for the
+// pipe: a break before it would end the program at its next screen update,
+// and the test would not see the wait.
+void LetItReachTheWait() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
+
 TEST_F(TerminalPipeTest, ReplayingAPipeNoOneWritesWaitsOnlyUntilABreak) {
   for (int signal_number : kBreaks) {
     SCOPED_TRACE(signal_number);
     PtyTerminal terminal(80, 25);
     terminal.Start({kProgram, pipe});
-    // Shown while the program waits for a writer.
     ASSERT_TRUE(terminal.WaitForText("Inicializando la morvandia...")) << terminal.Text();
+    LetItReachTheWait();
     terminal.Signal(signal_number);
     EXPECT_EQ(terminal.WaitForExit(), 1);
     EXPECT_FALSE(terminal.OnAlternateScreen());
@@ -63,9 +68,7 @@ TEST_F(TerminalPipeTest, SavingToAPipeNoOneReadsWaitsOnlyUntilABreak) {
     ASSERT_TRUE(terminal.WaitForText("¿Nombre del fichero rastro?")) << terminal.Text();
     terminal.Type(pipe + "\r");
     ASSERT_TRUE(terminal.WaitForText(pipe)) << terminal.Text();
-    // Time to reach the wait; a break before it would end the program too,
-    // but then the test would not see the wait.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    LetItReachTheWait();
     terminal.Signal(signal_number);
     EXPECT_EQ(terminal.WaitForExit(), 1);
     EXPECT_FALSE(terminal.OnAlternateScreen());
