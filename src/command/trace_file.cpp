@@ -107,9 +107,6 @@ std::string FindInAnyCase(const std::string& path) {
   return found;
 }
 
-
-
-
 // A trace may be a pipe whose other end is not there yet: the wait shows
 // the screen as it is and ends only as the program ends on Ctrl+Break (or
 // a hang-up, which the hosts turn into one).
@@ -130,7 +127,9 @@ std::string TraceBytes(const console::CommandLog& log) {
 std::vector<std::string> ParseTraceLines(std::string_view contents) {
   contents = contents.substr(0, contents.find(kCtrlZ));
   const bool utf8 = IsUtf8WithLettersBeyondAscii(contents);
-  if (utf8 && contents.starts_with(kUtf8ByteOrderMark)) contents.remove_prefix(kUtf8ByteOrderMark.size());
+  if (utf8 && contents.starts_with(kUtf8ByteOrderMark)) {
+    contents.remove_prefix(kUtf8ByteOrderMark.size());
+  }
   const std::string converted = utf8 ? platform::Cp437FromUtf8(contents) : std::string();
   const std::string_view text = utf8 ? std::string_view(converted) : contents;
   // Every trace this game or the DOS one wrote ends its lines with CR LF;
