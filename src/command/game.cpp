@@ -20,7 +20,7 @@ enum CommandCode : uint8_t {
   kAtravesar = 1, kIr, kTomar, kCoger, kSoltar, kDejar, kAbrir, kMatar, kAsesinar, kObservar,
   kMirar, kLeer, kVer, kRomper, kForzar, kPreguntar, kInterrogar, kInventario, kRegalar, kDar,
   kCon, kA, kAbandonar, kTerminar, kRespondiendo, kDiciendo, kEjecutar, kSalvar, kDestrozar,
-  kCruzar, kPorciento, kTodo, kPesar,
+  kCruzar, kPorciento, kTodo, kPesar, kDeshacer,
 };
 
 // The text of the tokenizer's line from its scan position on.
@@ -60,7 +60,8 @@ void Game::Execute() {
   tokenizer_->SetLine(Remainder(*tokenizer_));
   const std::string& rest = tokenizer_->Line();
 
-  switch (tokenizer_->Lookup(verb)) {
+  const uint8_t code = tokenizer_->Lookup(verb);
+  switch (code) {
     case kAtravesar:
     case kIr:
     case kCruzar:
@@ -149,13 +150,29 @@ void Game::Execute() {
     case kPesar:
       player_->Weigh(rest);
       break;
+    case kDeshacer:
+      Undo();
+      log_this_command_ = false;
+      break;
     default:  // not a command word, or a connecting word
       if (!verb.empty()) Say("No le comprendo.");
       log_this_command_ = false;
       break;
   }
 
-  if (log_this_command_ && !last_line_.empty() && !replaying_) log_->Append(last_line_);
+  if (log_this_command_) Remember(code == kPorciento);
+  // "EJECUTAR" leaves the answer to the last line it replayed.
+  if (code != kEjecutar) last_command_remembered_ = log_this_command_;
+}
+
+void Game::Remember(bool progress_report) {
+  if (rebuilding_) return;
+  if (replaying_) {
+    history_.push_back({log_->At(replay_index_), progress_report, replay_index_});
+  } else if (!last_line_.empty()) {
+    history_.push_back({last_line_, progress_report, log_->Count()});
+    log_->Append(last_line_);
+  }
 }
 
 std::pair<std::string, std::string> Game::SplitAtConnector(std::initializer_list<uint8_t> stop_codes) {

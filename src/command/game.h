@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "command/word_table.h"
 #include "console/command_log.h"
 #include "platform/file_identity.h"
+#include "platform/program_exit.h"
 #include "world/character.h"
 
 namespace command {
@@ -48,6 +50,20 @@ class Game : public world::Thing {
   bool Replaying() const { return replaying_; }
   // The file the program writes its transcript to, which no save replaces.
   void KeepFromSaving(platform::FileId file) { kept_file_ = file; }
+  // Replays lines kept elsewhere (a game to go on with) as a trace file's.
+  void ReplayLines(const std::vector<std::string>& lines);
+
+  // "DESHACER": takes back the last command that can change the world, with
+  // the reports of progress after it, by replaying the rest, silently, on
+  // the world made afresh; then says what was taken back and looks around.
+  void Undo();
+  // Empties the game and makes its world as at the start, the player in the
+  // first room. Only a game with a world of its own can.
+  virtual void MakeFreshWorld() { platform::RunTimeError(platform::kErrorAbstractCall); }
+  // The lines, as typed or replayed, of every command that made the world
+  // what it is since it was made (the log is only what a trace replaced it
+  // with). After the player's death, the world just before the fatal one.
+  std::vector<std::string> ResumableHistory() const;
 
   console::CommandLog* Log() const { return log_.get(); }
   world::Character* Player() const { return player_; }
@@ -62,6 +78,26 @@ class Game : public world::Thing {
   std::pair<std::string, std::string> SplitAtConnector(std::initializer_list<uint8_t> stop_codes);
   // Asks for the name of a trace file and reads it.
   std::string AskTraceName();
+  // A new log, handed to the line editor; no command of the world's history
+  // is in it.
+  void InstallLog(std::unique_ptr<console::CommandLog> log);
+  // Carries out the log's lines until the game is won, lost or another
+  // trace is named.
+  void ExecuteLog();
+  // A command of a kind the log keeps was carried out: it joins the world's
+  // history, and a typed one the log.
+  void Remember(bool progress_report);
+  // Replays the history, silently, on the world made afresh.
+  void Rebuild();
+
+  // One command that made the world: the line, whether it only reported
+  // progress, and its entry in the log, if the log has it.
+  struct HistoryEntry {
+    std::string line;
+    bool progress_report;
+    int log_index;
+  };
+  static constexpr int kNotInLog = -1;
 
   world::Character* player_;
   WordTable* tokenizer_;
@@ -70,8 +106,12 @@ class Game : public world::Thing {
   bool log_this_command_ = false;
   bool replaying_ = false;
   std::string next_replay_;  // the trace a replayed "EJECUTAR" named, replayed next
+  int replay_index_ = 0;     // the log's entry being replayed
   std::string last_line_;
   std::optional<platform::FileId> kept_file_;
+  std::vector<HistoryEntry> history_;
+  bool rebuilding_ = false;
+  bool last_command_remembered_ = false;  // whether the last command carried out joined the history
 };
 
 }  // namespace command

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The game's side of trace files: the commands "SALVAR" and "EJECUTAR",
 // the save at the end of a game and the replay at start-up.
+#include <memory>
 #include <utility>
 
 #include "command/game.h"
@@ -27,24 +28,41 @@ void Game::ReplayTrace(const std::string& file_name) {
   if (replaying_) return;
   while (!next_replay_.empty()) {
     const std::string name = std::exchange(next_replay_, {});
-    log_ = std::make_unique<console::CommandLog>();
-    console::Window->SetHistory(log_.get());
+    InstallLog(std::make_unique<console::CommandLog>());
     if (!LoadLines(name, *log_)) {
       world::OutputEnabled = true;
       Say("Fichero rastro no encontrado.");
       return;
     }
-    replaying_ = true;
-    for (int i = 0; i < log_->Count(); ++i) {
-      line_ = log_->At(i);
-      Say("");
-      Say(console::kPrompt + line_);
-      PrepareCommand();
-      Execute();
-      if (Won() || Finished() || !next_replay_.empty()) break;
-    }
-    replaying_ = false;
+    ExecuteLog();
   }
+}
+
+void Game::ReplayLines(const std::vector<std::string>& lines) {
+  auto log = std::make_unique<console::CommandLog>();
+  for (const std::string& line : lines) log->Append(line);
+  InstallLog(std::move(log));
+  ExecuteLog();
+  if (!next_replay_.empty()) ReplayTrace(std::exchange(next_replay_, {}));
+}
+
+void Game::InstallLog(std::unique_ptr<console::CommandLog> log) {
+  log_ = std::move(log);
+  console::Window->SetHistory(log_.get());
+  for (HistoryEntry& entry : history_) entry.log_index = kNotInLog;
+}
+
+void Game::ExecuteLog() {
+  replaying_ = true;
+  for (replay_index_ = 0; replay_index_ < log_->Count(); ++replay_index_) {
+    line_ = log_->At(replay_index_);
+    Say("");
+    Say(console::kPrompt + line_);
+    PrepareCommand();
+    Execute();
+    if (Won() || Finished() || !next_replay_.empty()) break;
+  }
+  replaying_ = false;
 }
 
 }  // namespace command

@@ -17,14 +17,14 @@ namespace {
 constexpr std::array<std::string_view, 4> kArticles = {"LA", "EL", "POR", "AL"};
 
 // In the order of their command codes, from 1.
-constexpr std::array<std::string_view, 33> kCommandWords = {
+constexpr std::array<std::string_view, 34> kCommandWords = {
     "ATRAVESAR", "IR", "TOMAR", "COGER", "SOLTAR", "DEJAR", "ABRIR", "MATAR", "ASESINAR",
     "OBSERVAR",  // 10
     "MIRAR", "LEER", "VER", "ROMPER", "FORZAR", "PREGUNTAR", "INTERROGAR", "INVENTARIO",
     "REGALAR", "DAR",  // 20
     "CON", "A", "ABANDONAR", "TERMINAR", "RESPONDIENDO", "DICIENDO", "EJECUTAR", "SALVAR",
     "DESTROZAR", "CRUZAR",  // 30
-    "PORCIENTO", "TODO", "PESAR"};
+    "PORCIENTO", "TODO", "PESAR", "DESHACER"};
 
 // Every character is of class 1: words end only at a blank or a quoted text.
 const std::array<CharClassEntry, 1> kClasses = {CharClassEntry{CharSet().set(), CharSet(), 1}};

@@ -11,7 +11,7 @@ namespace command {
 // The four articles dropped from every command: 1 "LA", 2 "EL", 3 "POR",
 // 4 "AL".
 extern WordTable* ArticleTable;
-// The 33 words of the command language; a word's position is the command
+// The 34 words of the command language; a word's position is the command
 // code the interpreter switches on, 0 a word it does not know.
 extern WordTable* VerbTable;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/command_log.h"
 
+#include <algorithm>
+
 #include "platform/program_exit.h"
 
 namespace console {
@@ -14,6 +16,12 @@ char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - '
 const std::string& CommandLog::At(int index) const {
   if (index < 0 || index >= Count()) platform::RunTimeError(platform::kErrorIndexRange);
   return entries_[static_cast<size_t>(index)];
+}
+
+void CommandLog::RemoveAt(int index) {
+  At(index);  // the range check
+  entries_.erase(entries_.begin() + index);
+  if (recall_index_ >= Count()) recall_index_ = std::max(0, Count() - 1);
 }
 
 std::string CommandLog::SearchBackward(std::string_view prefix) {

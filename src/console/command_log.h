@@ -16,6 +16,9 @@ class CommandLog {
   const std::string& At(int index) const;
   // Appending leaves the recall position where it was.
   void Append(std::string line) { entries_.push_back(std::move(line)); }
+  // Takes an entry out (a command taken back); the recall position stays
+  // on an entry while there is one.
+  void RemoveAt(int index);
 
   // The neighbouring indexes, wrapping around at both ends.
   int PrevIndex(int index) const { return index - 1 < 0 ? Count() - 1 : index - 1; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "content/build_world.h"
 #include "content/world_texts.h"
 #include "platform/cp437.h"
 
@@ -43,6 +44,15 @@ world::Room& WorldGame::RoomNumber(int number) const {
 
 bool WorldGame::Holds(int room, std::string_view name) const {
   return RoomNumber(room).Find(platform::Cp437FromUtf8(name)) != nullptr;
+}
+
+void WorldGame::MakeFreshWorld() {
+  DestroyAll();
+  Player()->StartAgain();
+  wizard_vanished_ = false;
+  chalice_appeared_ = false;
+  AssembleWorld(*this, MakeRooms());
+  EnterFirstRoom();
 }
 
 bool WorldGame::Won() {

@@ -14,7 +14,6 @@
 #include "console/sound_effects.h"
 #include "console/text_pager.h"
 #include "console/title_screen.h"
-#include "content/build_world.h"
 #include "content/world_game.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -137,7 +136,6 @@ int RunMorvandia(const GameParameters& parameters,
   const int start_hour = platform::GetTime().hour;
   platform::InstallBreakHandler(BreakHandler);
 
-  content::Rooms rooms = content::MakeRooms();
   world::Character player("Indy", "Sad");
   auto game = std::make_unique<content::WorldGame>(&player, command::VerbTable);
   if (transcript) game->KeepFromSaving(*transcript);
@@ -161,8 +159,7 @@ int RunMorvandia(const GameParameters& parameters,
   window->WriteLine("Inicializando la morvandia...");
   window->SetStatus(console::StatusWorking);
 
-  content::AssembleWorld(*game, std::move(rooms));
-  game->EnterFirstRoom();
+  game->MakeFreshWorld();
   window->Wipe();
   window->StartParagraph();
 

@@ -153,6 +153,8 @@ std::string UsageText() {
          "  --version   muestra la versión\n"
          "  --          termina las opciones\n"
          "\n"
+         "En la partida, DESHACER deshace la última orden que guarda el rastro.\n"
+         "\n"
          "Menú: Arriba y Abajo (o H y P mayúsculas) mueven la marca; Intro elige.\n"
          "Textos de ayuda: Arriba y Abajo, RePág y AvPág, Inicio y Fin (o H, P, I, Q, G\n"
          "y O mayúsculas); Esc vuelve al menú.\n"

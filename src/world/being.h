@@ -25,6 +25,7 @@ class Being : public Thing {
  protected:
   Being(std::string name, std::string description, uint8_t weight, Kind kind)
       : Thing(std::move(name), std::move(description), weight, kind) {}
+  void Revive() { dead_ = false; }
 
  private:
   bool dead_ = false;

@@ -7,6 +7,13 @@ namespace world {
 
 using platform::literals::operator""_cp437;
 
+void Character::StartAgain() {
+  Revive();
+  belongings_.DestroyAll();
+  current_room_ = nullptr;
+  rooms_visited_ = 0;
+}
+
 void Character::EnterRoom(Room& room) {
   if (Dead()) return;
   current_room_ = &room;

@@ -21,6 +21,9 @@ class Character : public Being {
   const Inventory& Belongings() const { return belongings_; }
   int RoomsVisited() const { return rooms_visited_; }
 
+  // The figure as it was made: alive, carrying nothing, in no room, having
+  // seen none; for a world made afresh.
+  void StartAgain();
   // Makes the room current; a room seen for the first time counts.
   void EnterRoom(Room& room);
   // The player's death, whatever the weapon and whoever strikes; it is

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Taking commands back: the world's own history, and "DESHACER", which
+// replays it on a world made afresh. The game draws no random numbers, so
+// the replay makes exactly the world the history made.
+#include <algorithm>
+#include <utility>
+
+#include "command/game.h"
+
+namespace command {
+
+void Game::Undo() {
+  auto taken = std::find_if(history_.rbegin(), history_.rend(),
+                            [](const HistoryEntry& entry) { return !entry.progress_report; });
+  if (taken == history_.rend()) {
+    Say("No hay nada que deshacer.");
+    return;
+  }
+  const size_t first = static_cast<size_t>(history_.rend() - taken) - 1;
+  const std::string undone = history_[first].line;
+  // A trace being replayed keeps its lines, this "DESHACER" among them, as
+  // they were loaded, so that it replays the same once saved again.
+  if (!replaying_) {
+    for (size_t i = history_.size(); i-- > first;) {
+      if (history_[i].log_index != kNotInLog) log_->RemoveAt(history_[i].log_index);
+    }
+  }
+  history_.resize(first);
+  Rebuild();
+  Say("Deshecho: " + undone + ".");
+  player_->LookAround();
+}
+
+void Game::Rebuild() {
+  MakeFreshWorld();
+  rebuilding_ = true;
+  const bool output = std::exchange(world::OutputEnabled, false);
+  for (const HistoryEntry& entry : history_) {
+    line_ = entry.line;
+    PrepareCommand();
+    Execute();
+    // The scripted events run between commands, as in play.
+    if (Won() || Finished()) break;
+  }
+  world::OutputEnabled = output;
+  rebuilding_ = false;
+}
+
+std::vector<std::string> Game::ResumableHistory() const {
+  size_t count = history_.size();
+  if (Finished() && last_command_remembered_ && count > 0) --count;
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < count; ++i) lines.push_back(history_[i].line);
+  return lines;
+}
+
+}  // namespace command

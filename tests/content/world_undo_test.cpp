@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// "DESHACER" on the whole world: the world it leaves is the one the commands
+// before the taken-back one make on a fresh world, and the log loses the line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "command/trace_file.h"
+#include "world/being.h"
+#include "world/breakable.h"
+#include "world/doors.h"
+#include "winning_trace.h"
+#include "world_session.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Everything a command can change, as text: every object of every room in
+// order, with its kind, a being's life, a door's state and a breakable's
+// hidden thing; the player's room, sight, life and belongings; the events.
+void Picture(const world::Thing& thing, std::string& out) {
+  out += platform::Utf8FromCp437(thing.Name()) + "/" + std::to_string(static_cast<int>(thing.ExactKind()));
+  if (world::IsLivingBeing(thing) && static_cast<const world::Being&>(thing).Dead()) out += " dead";
+  if (world::IsDoorKind(thing) && static_cast<const world::Door&>(thing).IsOpen()) out += " open";
+  if (thing.ExactKind() == world::Kind::Breakable) {
+    const world::Thing* hidden = static_cast<const world::Breakable&>(thing).HiddenThing();
+    out += " hides " + (hidden ? platform::Utf8FromCp437(hidden->Name()) : std::string("nothing"));
+  }
+  out += " [";
+  for (int i = 0; i < thing.Count(); ++i) Picture(*thing.At(i), out);
+  out += "] ";
+}
+
+std::string Picture(const content::WorldGame& game, const world::Character& player) {
+  std::string out;
+  for (int i = 0; i < game.Count(); ++i) {
+    Picture(*game.At(i), out);
+    if (static_cast<const world::Room&>(*game.At(i)).Visited()) out += "seen ";
+    out += "\n";
+  }
+  out += "player in " + std::to_string(game.IndexOf(player.CurrentRoom())) + ", seen " +
+         std::to_string(player.RoomsVisited()) + (player.Dead() ? ", dead" : "") + "\n";
+  Picture(player.Belongings(), out);
+  out += game.WizardVanished() ? "\nwizard vanished" : "";
+  out += game.ChaliceAppeared() ? "\nchalice appeared" : "";
+  return out;
+}
+
+class UndoTest : public WorldSession {
+ protected:
+  // Each line typed after the main loop's test, which runs the events.
+  void PlayTurns(std::span<const char* const> lines) {
+    for (const char* line : lines) {
+      Over();
+      Type(line);
+    }
+    Over();
+    Said();
+  }
+
+  // The picture of the world the lines make on a game of its own.
+  std::string WorldAfter(std::span<const char* const> lines) {
+    world::Character other_player{"Indy", "Sad"};
+    content::WorldGame other{&other_player, command::VerbTable};
+    other.MakeFreshWorld();
+    for (const char* line : lines) {
+      other.Won();
+      other.TakeTypedLine(platform::Cp437FromUtf8(line));
+      other.PrepareCommand();
+      other.Execute();
+    }
+    other.Won();
+    window.SetHistory(game.Log());
+    Said();
+    return Picture(other, other_player);
+  }
+
+  Lines LogLines() const {
+    Lines lines;
+    for (int i = 0; i < game.Log()->Count(); ++i) lines.push_back(platform::Utf8FromCp437(game.Log()->At(i)));
+    return lines;
+  }
+
+  // What an undo says: what was taken back, then the room looked at.
+  static void ExpectTakenBack(const Lines& answer, const std::string& line) {
+    ASSERT_GE(answer.size(), 2u);
+    EXPECT_EQ(answer[0], "Deshecho: " + line + ".");
+    EXPECT_EQ(answer[1].rfind("Usted se encuentra en ", 0), 0u) << answer[1];
+  }
+};
+
+struct UndoCase {
+  const char* what;
+  std::vector<const char*> before;
+  const char* undone;
+  bool changes_world = true;
+};
+
+const std::vector<const char*> kToTheTrunk = {
+    "abrir puerta",           "atravesar puerta",          "abrir puerta azul respondiendo Nelu",
+    "atravesar puerta azul",  "atravesar agujero",         "abrir puerta del baúl diciendo GLUP",
+    "atravesar puerta del baúl"};
+
+const std::vector<const char*> kIntoTheKitchen = {
+    "abrir puerta",        "atravesar puerta",      "abrir puerta azul respondiendo nelu",
+    "atravesar puerta azul", "tomar pañuelo",       "atravesar puerta azul",
+    "abrir puerta de metal", "atravesar puerta de metal"};
+
+std::vector<const char*> Then(std::vector<const char*> lines, std::vector<const char*> more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+// The winning game up to (not including) its line that starts so.
+std::vector<const char*> WinningUpTo(std::string_view line) {
+  std::vector<const char*> lines;
+  for (const char* winning : testing_support::kWinningTrace) {
+    if (line == winning) break;
+    lines.push_back(winning);
+  }
+  return lines;
+}
+
+const UndoCase kUndoCases[] = {
+    {"moving", {"abrir puerta"}, "atravesar puerta"},
+    {"taking", kToTheTrunk, "tomar piedra verde"},
+    {"opening", {}, "abrir puerta"},
+    {"a refused door", {"abrir puerta", "atravesar puerta"}, "abrir puerta azul respondiendo Nube", false},
+    {"breaking", WinningUpTo("romper árbol de marfil con hacha"), "romper árbol de marfil con hacha"},
+    {"killing, and the chalice it makes appear", WinningUpTo("matar hija del hechicero con aguja"),
+     "matar hija del hechicero con aguja"},
+    {"giving",
+     Then(kIntoTheKitchen, {"tomar pescado", "atravesar puerta de metal", "atravesar puerta azul",
+                            "atravesar agujero", "abrir puerta del baúl diciendo GLUP",
+                            "atravesar puerta del baúl"}),
+     "dar pescado a gato"},
+    {"dropping all", Then(kToTheTrunk, {"tomar piedra verde"}), "dejar todo"},
+    {"a death in the crossing", {"abrir puerta", "atravesar puerta", "abrir puerta de metal"},
+     "atravesar puerta de metal"},
+    {"a death by the events after it", Then(kIntoTheKitchen, {}), "dejar pañuelo"},
+};
+
+void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.what; }
+
+class UndoEachKindTest : public UndoTest, public testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoEachKindTest, LeavesTheWorldTheCommandsBeforeMakeAndTakesTheLineOutOfTheLog) {
+  const UndoCase& c = GetParam();
+  const std::string expected = WorldAfter(c.before);
+  PlayTurns(c.before);
+  const std::string before = Picture(game, player);
+  Over();
+  Type(c.undone);
+  Over();
+  Said();
+  ASSERT_EQ(Picture(game, player) != before, c.changes_world);
+  ExpectTakenBack(Type("deshacer"), c.undone);
+  EXPECT_EQ(Picture(game, player), expected);
+  EXPECT_FALSE(game.Finished());
+  EXPECT_EQ(LogLines(), Lines(c.before.begin(), c.before.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, UndoEachKindTest, testing::ValuesIn(kUndoCases));
+
+TEST_F(UndoTest, TakesTheReportsOfProgressAfterTheCommandWithIt) {
+  PlayTurns(std::vector<const char*>{"abrir puerta", "porciento", "atravesar puerta", "porciento",
+                                     "porciento"});
+  ExpectTakenBack(Type("deshacer"), "atravesar puerta");
+  EXPECT_EQ(LogLines(), (Lines{"abrir puerta", "porciento"}));
+  ExpectTakenBack(Type("Deshacer"), "abrir puerta");
+  EXPECT_EQ(LogLines(), (Lines{}));
+  // A report of progress alone is nothing to take back.
+  Type("porciento");
+  EXPECT_EQ(Type("deshacer"), (Lines{"No hay nada que deshacer."}));
+  EXPECT_EQ(LogLines(), (Lines{"porciento"}));
+}
+
+TEST_F(UndoTest, RepeatedGoesBackToTheStartThenSaysThereIsNothingMore) {
+  const std::vector<const char*> lines = WinningUpTo("atravesar río negro");
+  const std::string fresh = WorldAfter({});
+  PlayTurns(lines);
+  for (size_t i = lines.size(); i-- > 0;) ExpectTakenBack(Type("deshacer"), lines[i]);
+  EXPECT_EQ(Picture(game, player), fresh);
+  EXPECT_EQ(Type("deshacer"), (Lines{"No hay nada que deshacer."}));
+  EXPECT_EQ(LogLines(), Lines{});
+}
+
+TEST_F(UndoTest, IsNeverLoggedAndCommandsThatChangeNothingAreNotTakenBack) {
+  PlayTurns(std::vector<const char*>{"abrir puerta", "mirar", "inventario", "xyzzy"});
+  ExpectTakenBack(Type("deshacer"), "abrir puerta");
+  EXPECT_EQ(LogLines(), Lines{});
+  Type("abrir puerta");
+  Type("deshacer");
+  Type("abrir puerta");
+  EXPECT_EQ(LogLines(), Lines{"abrir puerta"});
+}
+
+class UndoWithFilesTest : public UndoTest {
+ protected:
+  UndoWithFilesTest() {
+    folder = std::filesystem::temp_directory_path() / ("morvandia-undo-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  ~UndoWithFilesTest() override { std::filesystem::remove_all(folder); }
+
+  std::string PathOf(const char* name) const { return (folder / name).string(); }
+  // The game asks for a trace's name; this one is typed at the question.
+  Lines TypeWithName(const std::string& line, const std::string& name) {
+    host.TypeKeys(name + "\r");
+    return Type(line);
+  }
+  std::string Contents(const char* name) const {
+    std::ifstream file(PathOf(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(UndoWithFilesTest, AfterAMidGameReplayGoesBackThroughItAndBeforeIt) {
+  {
+    std::ofstream trace(PathOf("mitad.trk"), std::ios::binary);
+    trace << "atravesar puerta\r\nmirar\r\ntomar espejo\r\n";
+  }
+  const std::string fresh = WorldAfter({});
+  const std::string opened = WorldAfter(std::vector<const char*>{"abrir puerta"});
+  PlayTurns(std::vector<const char*>{"abrir puerta"});
+  TypeWithName("ejecutar", PathOf("mitad.trk"));
+  Over();
+  EXPECT_EQ(LogLines(), (Lines{"atravesar puerta", "mirar", "tomar espejo"}));
+  ExpectTakenBack(Type("deshacer"), "tomar espejo");
+  EXPECT_EQ(LogLines(), (Lines{"atravesar puerta", "mirar"}));
+  ExpectTakenBack(Type("deshacer"), "atravesar puerta");
+  EXPECT_EQ(LogLines(), (Lines{"mirar"}));
+  EXPECT_EQ(Picture(game, player), opened);
+  // The command before the replay is the world's, no longer the log's.
+  ExpectTakenBack(Type("deshacer"), "abrir puerta");
+  EXPECT_EQ(LogLines(), (Lines{"mirar"}));
+  EXPECT_EQ(Picture(game, player), fresh);
+}
+
+TEST_F(UndoWithFilesTest, TheTraceSavedAfterUndoingReplaysToTheSameWorld) {
+  PlayTurns(std::vector<const char*>{"abrir puerta", "atravesar puerta", "tomar espejo", "porciento"});
+  Type("deshacer");
+  Type("abrir puerta azul respondiendo Nelu");
+  TypeWithName("salvar", PathOf("despues.trk"));
+  EXPECT_EQ(Contents("despues.trk"), "abrir puerta\r\natravesar puerta\r\nabrir puerta azul respondiendo Nelu\r\n");
+  const std::string now = Picture(game, player);
+  EXPECT_EQ(WorldAfter(std::vector<const char*>{"abrir puerta", "atravesar puerta",
+                                               "abrir puerta azul respondiendo Nelu"}),
+            now);
+}
+
+}  // namespace
