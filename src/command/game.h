@@ -46,7 +46,8 @@ class Game : public world::Thing {
   // its lines as if typed, until the game is won or lost; saving writes
   // the log. Both say what went wrong, and nothing for an empty name.
   void ReplayTrace(const std::string& file_name);
-  void SaveTrace(const std::string& file_name);
+  // True when the log was written.
+  bool SaveTrace(const std::string& file_name);
   bool Replaying() const { return replaying_; }
   // The file the program writes its transcript to, which no save replaces.
   void KeepFromSaving(platform::FileId file) { kept_file_ = file; }

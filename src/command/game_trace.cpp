@@ -10,13 +10,17 @@
 
 namespace command {
 
-void Game::SaveTrace(const std::string& file_name) {
-  if (file_name.empty()) return;
+bool Game::SaveTrace(const std::string& file_name) {
+  if (file_name.empty()) return false;
   if (log_->Count() == 0) {
     Say("No hay nada que salvar.");
-  } else if (!SaveLines(file_name, *log_, kept_file_)) {
-    Say("Error salvando fichero rastro.");
+    return false;
   }
+  if (!SaveLines(file_name, *log_, kept_file_)) {
+    Say("Error salvando fichero rastro.");
+    return false;
+  }
+  return true;
 }
 
 void Game::ReplayTrace(const std::string& file_name) {

@@ -117,12 +117,18 @@ bool WaitForTheOtherEnd() {
 }
 
 std::string TraceBytes(const console::CommandLog& log) {
-  std::string bytes;
-  for (int i = 0; i < log.Count(); ++i) bytes += log.At(i) + "\r\n";
-  return bytes;
+  std::vector<std::string> lines;
+  for (int i = 0; i < log.Count(); ++i) lines.push_back(log.At(i));
+  return TraceContents(lines);
 }
 
 }  // namespace
+
+std::string TraceContents(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
 
 std::vector<std::string> ParseTraceLines(std::string_view contents) {
   contents = contents.substr(0, contents.find(kCtrlZ));

@@ -28,6 +28,9 @@ inline constexpr size_t kMaxTraceLine = 255;
 // mark skipped; anything else as code page 437.
 std::vector<std::string> ParseTraceLines(std::string_view contents);
 
+// The contents of a trace file that holds the lines.
+std::string TraceContents(const std::vector<std::string>& lines);
+
 // Appends the file's lines to the log; false when the file cannot be
 // opened. The file is read up to its first Ctrl+Z, and no further than
 // 64 MiB: a read error, or a file (or a device) that goes on past that,

@@ -25,6 +25,7 @@
 #include "platform/console.h"
 #include "shell/morvandia.h"
 #include "shell/options.h"
+#include "shell/recovery.h"
 #include "shell/transcript_target.h"
 
 namespace {
@@ -87,6 +88,13 @@ int Run(const shell::Options& options) {
                  options.transcript_file.c_str());
     return 2;
   }
+  std::string recovery_problem;
+  std::unique_ptr<command::RecoveryTrace> recovery =
+      shell::OpenRecovery(options.continue_game, recovery_problem);
+  if (options.continue_game && !recovery) {
+    std::fprintf(stderr, "morvandia: %s\n", recovery_problem.c_str());
+    return 2;
+  }
   std::FILE* transcript_file = nullptr;
   std::optional<platform::FileId> transcript;
   if (!options.transcript_file.empty()) {
@@ -129,7 +137,8 @@ int Run(const shell::Options& options) {
   {
     platform::PowerOn machine(*host);
     try {
-      exit.exit_code = shell::RunMorvandia(options.game, observers, screen_observers, transcript);
+      exit.exit_code =
+          shell::RunMorvandia(options.game, observers, screen_observers, transcript, recovery.get());
     } catch (const platform::ProgramExit& early) {
       exit = early;
     } catch (const std::bad_alloc&) {
@@ -143,6 +152,8 @@ int Run(const shell::Options& options) {
   const bool transcript_kept = !transcript_file || CloseWritten(transcript_file);
   if (failure) std::rethrow_exception(failure);
   if (!exit.message.empty()) std::fprintf(stderr, "%s\n", exit.message.c_str());
+  const std::string notice = shell::RecoveryNotice(recovery.get(), recovery_problem);
+  if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
   if (!transcript_kept) {
     std::fprintf(stderr, "morvandia: no se pudo escribir la transcripción en %s\n",
                  options.transcript_file.c_str());

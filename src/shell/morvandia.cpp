@@ -122,7 +122,8 @@ std::string Greeting(int hour) {
 int RunMorvandia(const GameParameters& parameters,
                  const std::vector<console::WindowObserver*>& observers,
                  const std::vector<console::ScreenObserver*>& screen_observers,
-                 const std::optional<platform::FileId>& transcript) {
+                 const std::optional<platform::FileId>& transcript,
+                 command::RecoveryTrace* recovery) {
   ScreenObserversAdded screens_told(screen_observers);
   InitModules();
 
@@ -147,7 +148,8 @@ int RunMorvandia(const GameParameters& parameters,
   console::SetTypingDelay(0);
 
   const bool has_trace = !parameters.trace_file.empty();
-  if (!has_trace) {
+  const bool resuming = recovery && !recovery->Claimed().empty();
+  if (!has_trace && !resuming) {
     console::TitleScreen();
     MenuLoop();
   }
@@ -171,18 +173,29 @@ int RunMorvandia(const GameParameters& parameters,
     game->ReplayTrace(parameters.trace_file);
     world::OutputEnabled = true;
   }
+  if (resuming) {
+    world::OutputEnabled = false;
+    game->ReplayLines(recovery->Claimed());
+    world::OutputEnabled = true;
+    game->Player()->LookAround();
+  }
 
   game->Say("");
   game->Say(Greeting(start_hour));
   console::UnderlineCursor();
 
   while (!game->Won() && !game->Finished()) {
+    if (recovery) recovery->Keep(game->ResumableHistory());
     game->ReadCommand();
     game->PrepareCommand();
     game->Execute();
   }
 
-  if (game->Won()) {
+  const bool won = game->Won();
+  // A game won is over; one lost goes on from before its fatal command.
+  if (recovery && won) recovery->Clear();
+  if (recovery && !won) recovery->Keep(game->ResumableHistory());
+  if (won) {
     WinningEnding(*game, *window);
   } else {
     DeathEnding(*game);
@@ -193,7 +206,8 @@ int RunMorvandia(const GameParameters& parameters,
   if (world::UpperCase(std::string(1, static_cast<char>(platform::ConsoleReadKey()))) == "S") {
     const std::string trace_name(command::kDefaultTraceName);
     game->Say("Salvando rastro hacia " + trace_name);
-    game->SaveTrace(trace_name);
+    // The trace saved where the player chose holds the game from now on.
+    if (game->SaveTrace(trace_name) && recovery) recovery->Clear();
   }
   window->Wipe();
   game.reset();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "command/recovery_trace.h"
 #include "console/screen_observer.h"
 #include "console/window_observer.h"
 #include "platform/file_identity.h"
@@ -26,9 +27,12 @@ inline constexpr uint64_t kRequiredMemoryBytes = 90000;
 // The observers are told every line the game window writes and reads; the
 // screen observers what the title, the menu and the help pages show. No
 // save replaces `transcript`, the file the program writes its transcript to.
+// With a recovery trace the world's history is kept in it after every
+// command; when it holds a claimed game, the program goes on with that.
 int RunMorvandia(const GameParameters& parameters,
                  const std::vector<console::WindowObserver*>& observers,
                  const std::vector<console::ScreenObserver*>& screen_observers,
-                 const std::optional<platform::FileId>& transcript = std::nullopt);
+                 const std::optional<platform::FileId>& transcript = std::nullopt,
+                 command::RecoveryTrace* recovery = nullptr);
 
 }  // namespace shell

@@ -78,6 +78,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         options.error = "--transcript necesita el nombre de un fichero";
         return options;
       }
+    } else if (argument == "--continue") {
+      options.continue_game = true;
     } else if (argument == "--help") {
       options.show_help = true;
     } else if (argument == "--version") {
@@ -90,6 +92,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   if (options.host != HostChoice::Window &&
       (options.integer_scale || !options.screenshot_file.empty())) {
     options.error = "--integer-scale y --screenshot son opciones de --window";
+    return options;
+  }
+  if (options.continue_game && !parameters.empty()) {
+    options.error = "--continue sigue con la última partida; no admite RASTRO ni /I";
     return options;
   }
   // Parameters past the second are ignored, as they always were.
@@ -149,6 +155,8 @@ std::string UsageText() {
          "  --mute      sin sonido (sin sonido de partida también cuando hay SSH_CONNECTION)\n"
          "  --transcript FICHERO\n"
          "              guarda en FICHERO la transcripción del texto de la partida\n"
+         "  --continue  sigue con la última partida que terminó sin salvar (sin título\n"
+         "              ni menú)\n"
          "  --help      muestra esta ayuda\n"
          "  --version   muestra la versión\n"
          "  --          termina las opciones\n"

@@ -29,6 +29,7 @@ struct Options {
   DisplayChoice display = DisplayChoice::Host;
   ColorChoice colors = ColorChoice::Dos;
   bool mute = false;
+  bool continue_game = false;     // goes on with the last game that ended unsaved
   bool integer_scale = false;     // the window host's picture in whole-pixel steps
   std::string screenshot_file;    // not empty: the window host's screen as a PNG there
   std::string transcript_file;    // not empty: the window's transcript goes there too

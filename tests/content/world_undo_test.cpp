@@ -259,4 +259,48 @@ TEST_F(UndoWithFilesTest, TheTraceSavedAfterUndoingReplaysToTheSameWorld) {
             now);
 }
 
+// What a game leaves to be gone on with: after a death, the world just
+// before the command that killed the player, whatever killed.
+struct ResumeCase {
+  const char* what;
+  std::vector<const char*> lines;
+  Lines resumable;
+};
+
+const ResumeCase kResumeCases[] = {
+    {"alive", {"abrir puerta", "mirar", "porciento"}, {"abrir puerta", "porciento"}},
+    {"a deadly crossing",
+     {"abrir puerta", "atravesar puerta", "abrir puerta de metal", "atravesar puerta de metal"},
+     {"abrir puerta", "atravesar puerta", "abrir puerta de metal"}},
+    {"the events after a command",
+     Then(kIntoTheKitchen, {"dejar pañuelo"}),
+     Lines(kIntoTheKitchen.begin(), kIntoTheKitchen.end())},
+    {"giving up, which the history does not hold", {"abrir puerta", "terminar"}, {"abrir puerta"}},
+};
+
+void PrintTo(const ResumeCase& c, std::ostream* out) { *out << c.what; }
+
+class ResumableHistoryTest : public UndoTest, public testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(ResumableHistoryTest, EndsJustBeforeTheFatalCommand) {
+  PlayTurns(GetParam().lines);
+  Lines resumable;
+  for (const std::string& line : game.ResumableHistory()) resumable.push_back(platform::Utf8FromCp437(line));
+  EXPECT_EQ(resumable, GetParam().resumable);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEnd, ResumableHistoryTest, testing::ValuesIn(kResumeCases));
+
+TEST_F(UndoWithFilesTest, ADeathInAMidGameReplayEndsTheResumableHistoryBeforeIt) {
+  {
+    std::ofstream trace(PathOf("muerte.trk"), std::ios::binary);
+    trace << "atravesar puerta\r\nabrir puerta de metal\r\natravesar puerta de metal\r\nporciento\r\n";
+  }
+  PlayTurns(std::vector<const char*>{"abrir puerta"});
+  TypeWithName("ejecutar", PathOf("muerte.trk"));
+  ASSERT_TRUE(Over());
+  EXPECT_EQ(game.ResumableHistory(),
+            (std::vector<std::string>{"abrir puerta", "atravesar puerta", "abrir puerta de metal"}));
+}
+
 }  // namespace

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "command/recovery_trace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <utility>
+
+#include "command/trace_file.h"
+#include "platform/file_replace.h"
+#include "platform/open_file.h"
+
+namespace command {
+namespace {
+
+constexpr const char* kPrefix = "partida-";
+constexpr const char* kTraceEnd = ".trk";
+constexpr const char* kLockEnd = ".lock";
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Makes the folder and any missing folder above it, each readable by the
+// user alone.
+bool MakeFolders(const std::string& folder) {
+  for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string path = folder.substr(0, slash);
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  struct stat st {};
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Opens the lock file and takes its lock without waiting; -1 when another
+// running game holds it (or it cannot be opened).
+int TakeLock(const std::string& path) {
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The lines of a recovery trace; false when it cannot be read. It is a
+// file of this program's in its own folder, read before the game starts.
+bool ReadTrace(const std::string& path, std::vector<std::string>& lines) {
+  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat st {};
+  if (file.fd() < 0 || fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(file.fd(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    contents.append(buffer, static_cast<size_t>(got));
+  }
+  lines = ParseTraceLines(contents);
+  return true;
+}
+
+struct Candidate {
+  std::string base;  // the name without its ending
+  timespec ended;    // when the trace was last written or its game ended
+};
+
+// The traces in the folder, the one that ended last first.
+std::vector<Candidate> TracesByEnd(const std::string& folder) {
+  std::vector<Candidate> traces;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return traces;
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(kPrefix, 0) != 0 || !EndsWith(name, kTraceEnd)) continue;
+    struct stat st {};
+    if (stat((folder + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    traces.push_back({name.substr(0, name.size() - std::strlen(kTraceEnd)), st.st_mtim});
+  }
+  closedir(dir);
+  std::sort(traces.begin(), traces.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.ended.tv_sec != b.ended.tv_sec) return a.ended.tv_sec > b.ended.tv_sec;
+    return a.ended.tv_nsec > b.ended.tv_nsec;
+  });
+  return traces;
+}
+
+}  // namespace
+
+std::string RecoveryFolder() {
+  // A relative XDG_STATE_HOME is to be ignored.
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state && state[0] == '/') return std::string(state) + "/morvandia";
+  // The state folder is made if need be; the home folder never is.
+  const char* home = std::getenv("HOME");
+  struct stat st {};
+  if (!home || home[0] != '/' || stat(home, &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return std::string(home) + "/.local/state/morvandia";
+}
+
+std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, std::string& error) {
+  if (folder.empty()) {
+    error = "ni XDG_STATE_HOME ni HOME nombran una carpeta que exista";
+    return nullptr;
+  }
+  if (!MakeFolders(folder)) {
+    error = folder + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  // The process number tells running games apart, the start time games
+  // that had the same number at different times.
+  const std::string base = folder + "/" + kPrefix + std::to_string(getpid()) + "-" +
+                           std::to_string(static_cast<long long>(std::time(nullptr)));
+  const int lock_fd = TakeLock(base + kLockEnd);
+  if (lock_fd < 0) {
+    error = base + kLockEnd + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  return std::unique_ptr<RecoveryTrace>(new RecoveryTrace(folder, base, lock_fd));
+}
+
+RecoveryTrace::RecoveryTrace(std::string folder, std::string base, int lock_fd)
+    : folder_(std::move(folder)), path_(base + kTraceEnd), lock_path_(base + kLockEnd), lock_fd_(lock_fd) {}
+
+RecoveryTrace::~RecoveryTrace() {
+  // The trace's time is when its game ended, so that the last game to end
+  // is the one gone on with.
+  if (kept_) utimensat(AT_FDCWD, path_.c_str(), nullptr, 0);
+  unlink(lock_path_.c_str());
+  close(lock_fd_);
+  if (claimed_lock_fd_ >= 0) close(claimed_lock_fd_);
+}
+
+bool RecoveryTrace::ClaimLastEnded() {
+  for (const Candidate& trace : TracesByEnd(folder_)) {
+    const std::string base = folder_ + "/" + trace.base;
+    if (base + kTraceEnd == path_) continue;
+    const int fd = TakeLock(base + kLockEnd);
+    if (fd < 0) continue;  // its game is still running, or another run claimed it
+    std::vector<std::string> lines;
+    if (!ReadTrace(base + kTraceEnd, lines) || lines.empty()) {
+      unlink((base + kTraceEnd).c_str());
+      unlink((base + kLockEnd).c_str());
+      close(fd);
+      continue;
+    }
+    claimed_path_ = base + kTraceEnd;
+    claimed_lock_fd_ = fd;
+    claimed_lines_ = std::move(lines);
+    return true;
+  }
+  return false;
+}
+
+void RecoveryTrace::Keep(const std::vector<std::string>& lines) {
+  if (lines == lines_ && !write_failed_) return;
+  if (lines.empty()) {
+    Clear();
+    return;
+  }
+  // A regular file of its own: nothing to wait for, as a pipe might need.
+  write_failed_ = !platform::ReplaceFile(path_, TraceContents(lines), {});
+  if (write_failed_) return;
+  lines_ = lines;
+  kept_ = true;
+  ReleaseClaimed();
+}
+
+void RecoveryTrace::Clear() {
+  if (kept_) unlink(path_.c_str());
+  kept_ = false;
+  write_failed_ = false;
+  lines_.clear();
+  ReleaseClaimed();
+}
+
+void RecoveryTrace::ReleaseClaimed() {
+  if (claimed_lock_fd_ < 0) return;
+  unlink(claimed_path_.c_str());
+  unlink((claimed_path_.substr(0, claimed_path_.size() - std::strlen(kTraceEnd)) + kLockEnd).c_str());
+  close(claimed_lock_fd_);
+  claimed_lock_fd_ = -1;
+}
+
+}  // namespace command

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The recovery trace: the world's history kept, after every command that
+// changes it, as an ordinary trace file in the user's state folder, so that
+// a game that ends without a save the player chose can be gone on with.
+// Every running game has a file of its own, with a lock that the system
+// drops when the program dies, so that games played at once never mix.
+namespace command {
+
+// "$XDG_STATE_HOME/morvandia", or "~/.local/state/morvandia"; empty when
+// neither names a folder (a home folder must exist).
+std::string RecoveryFolder();
+
+class RecoveryTrace {
+ public:
+  // A trace of this run's own in the folder, made (mode 0700) if need be;
+  // nothing when the folder cannot be made or locked, and `error` says why.
+  static std::unique_ptr<RecoveryTrace> Open(const std::string& folder, std::string& error);
+  ~RecoveryTrace();
+  RecoveryTrace(const RecoveryTrace&) = delete;
+  RecoveryTrace& operator=(const RecoveryTrace&) = delete;
+
+  // Takes the trace of the game that ended last (of no game still running)
+  // to go on with: its lines, and it is this run's to remove once this
+  // run's own trace replaces it. False when there is none.
+  bool ClaimLastEnded();
+  const std::vector<std::string>& Claimed() const { return claimed_lines_; }
+
+  // The history to keep: written (beside, then renamed) when it changed;
+  // an empty one leaves no file.
+  void Keep(const std::vector<std::string>& lines);
+  // Nothing to go on with: the game was won, or saved where the player chose.
+  void Clear();
+  // Whether a trace of this game waits to be gone on with.
+  bool Kept() const { return kept_; }
+  // Whether the last write failed, so that what waits is older than the game.
+  bool WriteFailed() const { return write_failed_; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  RecoveryTrace(std::string folder, std::string base, int lock_fd);
+  // Removes the claimed trace, now that this run's own holds its game.
+  void ReleaseClaimed();
+
+  std::string folder_;
+  std::string path_;       // this run's trace
+  std::string lock_path_;  // held locked for as long as the run lasts
+  int lock_fd_;
+  std::vector<std::string> lines_;  // as last written
+  bool kept_ = false;
+  bool write_failed_ = false;
+  std::string claimed_path_;
+  int claimed_lock_fd_ = -1;
+  std::vector<std::string> claimed_lines_;
+};
+
+}  // namespace command

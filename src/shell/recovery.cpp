@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "shell/recovery.h"
+
+namespace shell {
+
+std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& problem) {
+  std::string error;
+  std::unique_ptr<command::RecoveryTrace> recovery =
+      command::RecoveryTrace::Open(command::RecoveryFolder(), error);
+  if (!recovery) {
+    problem = resume ? "no se puede continuar ninguna partida: " + error
+                     : "la partida no se guarda para continuarla: " + error;
+    return nullptr;
+  }
+  if (resume && !recovery->ClaimLastEnded()) {
+    problem = "no hay ninguna partida sin terminar que continuar";
+    return nullptr;
+  }
+  return recovery;
+}
+
+std::string RecoveryNotice(const command::RecoveryTrace* recovery, const std::string& problem) {
+  if (!recovery) return "morvandia: " + problem;
+  if (recovery->WriteFailed()) {
+    return "morvandia: no se pudo guardar la partida para continuarla en " + recovery->Path();
+  }
+  if (recovery->Kept()) return "Para seguir con esta partida: morvandia --continue";
+  return {};
+}
+
+}  // namespace shell

@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A game is never lost: the real program keeps the world's history in the
+// state folder after every command, and "--continue" goes on with the game
+// that ended last without a save the player chose, however it ended.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "piped_program.h"
+#include "winning_trace.h"
+#include "pty_terminal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunProgram;
+
+constexpr const char* kNotice = "Para seguir con esta partida: morvandia --continue";
+constexpr const char* kInTheCorridor = "Usted se encuentra en el pasillo.";
+// The plain host's line that passes the title and chooses "Comenzar".
+const std::string kMenuStart = "\n";
+
+class RecoveryProgramTest : public testing::Test {
+ protected:
+  RecoveryProgramTest() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    root = fs::path(testing::TempDir()) /
+           ("recovery-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    // For the programs run through pipes, which inherit this environment.
+    setenv("XDG_STATE_HOME", State().c_str(), 1);
+  }
+  ~RecoveryProgramTest() override { fs::remove_all(root); }
+
+  std::string State() const { return (root / "state").string(); }
+  fs::path Folder() const { return root / "state" / "morvandia"; }
+  std::vector<std::string> Environment() const { return {"XDG_STATE_HOME=" + State()}; }
+  static std::string Binary() {
+    const char* binary = std::getenv("MORVANDIA_BINARY");
+    return binary ? binary : "morvandia";
+  }
+
+  std::string WriteTrace(const std::string& name, const std::string& contents) const {
+    const std::string path = (root / name).string();
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+  }
+
+  // The recovery traces in the state folder, each file's contents.
+  std::vector<std::string> Traces() const {
+    std::vector<std::string> traces;
+    if (!fs::exists(Folder())) return traces;
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+      if (entry.path().extension() != ".trk") continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      traces.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return traces;
+  }
+  bool HoldsTrace(const std::string& contents) const {
+    for (const std::string& trace : Traces()) {
+      if (trace == contents) return true;
+    }
+    return false;
+  }
+
+  // Until the state folder shows what `done` looks for, the terminal's
+  // output read meanwhile (a program in a window writes none to wake on).
+  bool WaitForTraces(PtyTerminal& terminal, const std::function<bool()>& done) const {
+    const auto deadline = std::chrono::steady_clock::now() + PtyTerminal::kPatience;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      terminal.Drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+  }
+
+  // Goes on with the game through the plain host, typing the lines.
+  testing_support::Result Continue(const std::string& typed) {
+    return RunProgram({"--plain", "--continue"}, typed);
+  }
+
+  fs::path root;
+};
+
+// Plain output from the look around of a continued game to its end.
+std::string AfterTheLookAround(const std::string& output) {
+  const size_t at = output.find("Usted se encuentra en ");
+  return at == std::string::npos ? std::string() : output.substr(at);
+}
+
+// Started with a trace that takes the player to the corridor; one more
+// command typed in the terminal, then the game is ended the way the row says.
+struct TerminalEnding {
+  const char* what;
+  const char* typed;  // what ends it, typed; empty: a signal
+  int signal_number;
+};
+
+void PrintTo(const TerminalEnding& ending, std::ostream* out) { *out << ending.what; }
+
+class TerminalEndingTest : public RecoveryProgramTest,
+                           public testing::WithParamInterface<TerminalEnding> {};
+
+TEST_P(TerminalEndingTest, LeavesTheGameToContinueAndSaysHow) {
+  const TerminalEnding& ending = GetParam();
+  const std::string trace = WriteTrace("pasillo.trk", "abrir puerta\r\natravesar puerta\r\n");
+  const std::string kept = "abrir puerta\r\natravesar puerta\r\nabrir puerta azul respondiendo Nelu\r\n";
+  {
+    PtyTerminal terminal(80, 25);
+    terminal.Start({Binary(), trace}, Environment());
+    ASSERT_TRUE(terminal.WaitForText("¿Qué desea hacer?")) << terminal.Text();
+    terminal.Type("abrir puerta azul respondiendo Nelu\r");
+    ASSERT_TRUE(WaitForTraces(terminal, [&] { return HoldsTrace(kept); })) << terminal.Text();
+    if (*ending.typed) {
+      terminal.Type(ending.typed);
+    } else {
+      terminal.Signal(ending.signal_number);
+    }
+    EXPECT_EQ(terminal.WaitForExit(), 1);
+    if (ending.signal_number != SIGHUP) {
+      EXPECT_NE(terminal.Text().find(kNotice), std::string::npos) << terminal.Text();
+    }
+  }
+  EXPECT_EQ(Traces(), std::vector<std::string>{kept});
+
+  const testing_support::Result resumed = Continue("atravesar puerta azul\nporciento\n");
+  EXPECT_EQ(resumed.output.find("Comenzar"), std::string::npos) << "no title, no menu";
+  EXPECT_EQ(resumed.output.find("abrir puerta"), std::string::npos) << "a silent replay";
+  const std::string played = AfterTheLookAround(resumed.output);
+  EXPECT_EQ(played.rfind(kInTheCorridor, 0), 0u) << resumed.output;
+  // Through the door the terminal opened: a third room seen.
+  EXPECT_NE(played.find("Usted ha avanzado un 6%"), std::string::npos) << played;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, TerminalEndingTest,
+    testing::Values(TerminalEnding{"Ctrl+C typed", "\x03", 0}, TerminalEnding{"SIGINT", "", SIGINT},
+                    TerminalEnding{"the terminal hung up", "", SIGHUP}));
+
+TEST_F(RecoveryProgramTest, AClosedWindowLeavesTheGameToContinue) {
+  const std::string trace = WriteTrace("pasillo.trk", "abrir puerta\r\natravesar puerta\r\n");
+  {
+    PtyTerminal terminal(80, 25);
+    std::vector<std::string> environment = Environment();
+    environment.insert(environment.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    terminal.Start({Binary(), "--window", "--mute", trace}, environment);
+    ASSERT_TRUE(WaitForTraces(terminal, [&] { return !Traces().empty(); })) << terminal.Text();
+    // The window's system asks it to close; the host reports Ctrl+Break.
+    terminal.Signal(SIGTERM);
+    EXPECT_EQ(terminal.WaitForExit(), 1);
+    EXPECT_NE(terminal.Text().find(kNotice), std::string::npos) << terminal.Text();
+  }
+  const testing_support::Result resumed = Continue("porciento\n");
+  EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
+  EXPECT_NE(resumed.output.find("Usted ha avanzado un 4%"), std::string::npos);
+}
+
+// A game ended through the plain host: the lines typed, then the key given
+// at the save question after the death they lead to.
+struct SaveAnswer {
+  const char* what;
+  const char* key;
+  int exit_code;
+};
+
+void PrintTo(const SaveAnswer& answer, std::ostream* out) { *out << answer.what; }
+
+class DeathEndingTest : public RecoveryProgramTest, public testing::WithParamInterface<SaveAnswer> {};
+
+TEST_P(DeathEndingTest, GoesOnFromJustBeforeTheFatalCommand) {
+  const char* const deadly = "abrir puerta\natravesar puerta\nabrir puerta de metal\natravesar puerta de metal\n";
+  const testing_support::Result ended = RunProgram({"--plain"}, kMenuStart + deadly + GetParam().key);
+  ASSERT_NE(ended.output.find("Su entierro"), std::string::npos) << ended.output;
+  EXPECT_EQ(ended.exit_code, GetParam().exit_code);
+  EXPECT_EQ(Traces(), std::vector<std::string>{"abrir puerta\r\natravesar puerta\r\nabrir puerta de metal\r\n"});
+
+  const testing_support::Result resumed = Continue("porciento\natravesar puerta de metal\n");
+  const std::string played = AfterTheLookAround(resumed.output);
+  EXPECT_EQ(played.rfind(kInTheCorridor, 0), 0u) << resumed.output;
+  EXPECT_NE(played.find("Usted ha avanzado un 4%"), std::string::npos);
+  // The metal door is still open, and still deadly.
+  EXPECT_NE(played.find("No debió cruzar desprotegido."), std::string::npos) << played;
+  // Played on to the same end, it is the one to continue again.
+  EXPECT_EQ(Traces(), std::vector<std::string>{
+                          "abrir puerta\r\natravesar puerta\r\nabrir puerta de metal\r\nporciento\r\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(NoSaveChosen, DeathEndingTest,
+                         testing::Values(SaveAnswer{"N", "n\n", 0}, SaveAnswer{"Enter", "\n", 0},
+                                         SaveAnswer{"the input ended", "", 1}));
+
+TEST_F(RecoveryProgramTest, AFailedSaveKeepsTheGameAndAGoodOneEndsTheNeedForIt) {
+  const char* const deadly = "abrir puerta\natravesar puerta\nabrir puerta de metal\natravesar puerta de metal\n";
+  const fs::path before = fs::current_path();
+  fs::create_directories(root / "play");
+  fs::current_path(root / "play");
+  // A folder where the trace would go: the save fails.
+  fs::create_directories("TRAVEL.TRK");
+  const testing_support::Result failed = RunProgram({"--plain"}, kMenuStart + deadly + "s\n");
+  EXPECT_NE(failed.output.find("Error salvando fichero rastro."), std::string::npos) << failed.output;
+  EXPECT_EQ(Traces().size(), 1u);
+  fs::remove("TRAVEL.TRK");
+  const testing_support::Result saved = Continue("atravesar puerta de metal\ns\n");
+  fs::current_path(before);
+  EXPECT_NE(saved.output.find("Salvando rastro hacia TRAVEL.TRK"), std::string::npos) << saved.output;
+  EXPECT_TRUE(fs::exists(root / "play" / "TRAVEL.TRK"));
+  EXPECT_EQ(Traces(), std::vector<std::string>{});
+  EXPECT_EQ(Continue("").exit_code, 2);
+}
+
+TEST_F(RecoveryProgramTest, AWinClearsItAndThenThereIsNothingToContinue) {
+  EXPECT_EQ(Continue("").exit_code, 2);
+  std::string first_lines, other_lines;
+  for (size_t i = 0; i < testing_support::kWinningTrace.size(); ++i) {
+    (i < 10 ? first_lines : other_lines) += std::string(testing_support::kWinningTrace[i]) + "\n";
+  }
+  RunProgram({"--plain"}, kMenuStart + first_lines);
+  EXPECT_EQ(Traces().size(), 1u);
+  // The epilogue's pause, then no save.
+  const testing_support::Result won = Continue(other_lines + "\n" + "n\n");
+  EXPECT_NE(won.output.find("EPILOGO"), std::string::npos) << won.output;
+  EXPECT_EQ(won.exit_code, 0);
+  EXPECT_EQ(Traces(), std::vector<std::string>{});
+  EXPECT_EQ(Continue("").exit_code, 2);
+}
+
+TEST_F(RecoveryProgramTest, ContinueNamesNoTrace) {
+  EXPECT_EQ(RunProgram({"--continue", "pasillo.trk"}, "").exit_code, 2);
+  EXPECT_EQ(RunProgram({"--continue", "--", "/I"}, "").exit_code, 2);
+}
+
+TEST_F(RecoveryProgramTest, GamesAtOnceKeepTheirOwnAndTheOneThatEndedLastGoesOn) {
+  // One game ends; another, started later, is still running.
+  RunProgram({"--plain"}, kMenuStart + "abrir puerta\n");
+  const std::string trace = WriteTrace("pasillo.trk", "abrir puerta\r\natravesar puerta\r\n");
+  PtyTerminal running(80, 25);
+  running.Start({Binary(), trace}, Environment());
+  ASSERT_TRUE(WaitForTraces(running, [&] { return Traces().size() == 2; })) << running.Text();
+
+  // The running game's is newer, but it is not to be taken.
+  testing_support::Result resumed = Continue("porciento\n");
+  EXPECT_NE(resumed.output.find("Usted se encuentra en una habitación para huéspedes."), std::string::npos)
+      << resumed.output;
+  EXPECT_EQ(Traces().size(), 2u);
+
+  running.Signal(SIGHUP);
+  EXPECT_EQ(running.WaitForExit(), 1);
+  resumed = Continue("");
+  EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
+}
+
+}  // namespace
