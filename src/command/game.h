@@ -11,7 +11,6 @@
 #include "command/word_table.h"
 #include "console/command_log.h"
 #include "platform/file_identity.h"
-#include "platform/program_exit.h"
 #include "world/character.h"
 
 namespace command {
@@ -56,11 +55,12 @@ class Game : public world::Thing {
 
   // "DESHACER": takes back the last command that can change the world, with
   // the reports of progress after it, by replaying the rest, silently, on
-  // the world made afresh; then says what was taken back and looks around.
+  // the world made afresh; then looks around and says what was taken back.
   void Undo();
   // Empties the game and makes its world as at the start, the player in the
-  // first room. Only a game with a world of its own can.
-  virtual void MakeFreshWorld() { platform::RunTimeError(platform::kErrorAbstractCall); }
+  // first room; true then. A game without a world of its own cannot, and
+  // has nothing to undo.
+  virtual bool MakeFreshWorld() { return false; }
   // The lines, as typed or replayed, of every command that made the world
   // what it is since it was made (the log is only what a trace replaced it
   // with). After the player's death, the world just before the fatal one.
@@ -88,8 +88,8 @@ class Game : public world::Thing {
   // A command of a kind the log keeps was carried out: it joins the world's
   // history, and a typed one the log.
   void Remember(bool progress_report);
-  // Replays the history, silently, on the world made afresh.
-  void Rebuild();
+  // Replays the history, silently, on the world just made afresh.
+  void ReplayHistory();
 
   // One command that made the world: the line, whether it only reported
   // progress, and its entry in the log, if the log has it.
@@ -111,7 +111,7 @@ class Game : public world::Thing {
   std::string last_line_;
   std::optional<platform::FileId> kept_file_;
   std::vector<HistoryEntry> history_;
-  bool rebuilding_ = false;
+  bool rebuilding_ = false;  // while the history is replayed on the world made afresh
   bool last_command_remembered_ = false;  // whether the last command carried out joined the history
 };
 

@@ -12,7 +12,7 @@ namespace command {
 void Game::Undo() {
   auto taken = std::find_if(history_.rbegin(), history_.rend(),
                             [](const HistoryEntry& entry) { return !entry.progress_report; });
-  if (taken == history_.rend()) {
+  if (taken == history_.rend() || !MakeFreshWorld()) {
     Say("No hay nada que deshacer.");
     return;
   }
@@ -26,13 +26,13 @@ void Game::Undo() {
     }
   }
   history_.resize(first);
-  Rebuild();
-  Say("Deshecho: " + undone + ".");
+  ReplayHistory();
+  // Looking around clears the window, so what was taken back is said after.
   player_->LookAround();
+  Say("Deshecho: " + undone + ".");
 }
 
-void Game::Rebuild() {
-  MakeFreshWorld();
+void Game::ReplayHistory() {
   rebuilding_ = true;
   const bool output = std::exchange(world::OutputEnabled, false);
   for (const HistoryEntry& entry : history_) {

@@ -46,13 +46,14 @@ bool WorldGame::Holds(int room, std::string_view name) const {
   return RoomNumber(room).Find(platform::Cp437FromUtf8(name)) != nullptr;
 }
 
-void WorldGame::MakeFreshWorld() {
+bool WorldGame::MakeFreshWorld() {
   DestroyAll();
   Player()->StartAgain();
   wizard_vanished_ = false;
   chalice_appeared_ = false;
   AssembleWorld(*this, MakeRooms());
   EnterFirstRoom();
+  return true;
 }
 
 bool WorldGame::Won() {

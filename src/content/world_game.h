@@ -18,7 +18,7 @@ class WorldGame : public command::Game {
   bool Won() override;
   // The rooms made and furnished afresh, the player as made, in room 1,
   // and no event yet happened.
-  void MakeFreshWorld() override;
+  bool MakeFreshWorld() override;
 
   // Each event happens once: the wizard's vanishing, the chalice's appearing.
   bool WizardVanished() const { return wizard_vanished_; }

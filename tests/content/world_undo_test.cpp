@@ -89,11 +89,11 @@ class UndoTest : public WorldSession {
     return lines;
   }
 
-  // What an undo says: what was taken back, then the room looked at.
+  // What an undo says: the room looked at, then what was taken back.
   static void ExpectTakenBack(const Lines& answer, const std::string& line) {
     ASSERT_GE(answer.size(), 2u);
-    EXPECT_EQ(answer[0], "Deshecho: " + line + ".");
-    EXPECT_EQ(answer[1].rfind("Usted se encuentra en ", 0), 0u) << answer[1];
+    EXPECT_EQ(answer.front().rfind("Usted se encuentra en ", 0), 0u) << answer.front();
+    EXPECT_EQ(answer.back(), "Deshecho: " + line + ".");
   }
 };
 
