@@ -42,15 +42,61 @@ bool MakeFolders(const std::string& folder) {
 }
 
 // Opens the lock file and takes its lock without waiting; -1 when another
-// running game holds it (or it cannot be opened).
+// running game holds it (or it cannot be opened). A lock file removed while
+// it was being taken (an orphan's, cleared away) is made anew.
 int TakeLock(const std::string& path) {
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  for (;;) {
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      close(fd);
+      return -1;
+    }
+    struct stat held {}, named {};
+    if (fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev) {
+      return fd;
+    }
     close(fd);
-    return -1;
   }
-  return fd;
+}
+
+// Makes a lock file of this run's own, named by the prefix (and a number
+// after it if that name is taken), and takes its lock; the name without its
+// ending, or empty when none can be made.
+std::string MakeOwnLock(const std::string& prefix, int& lock_fd) {
+  for (int number = 0; number < 100; ++number) {
+    const std::string base = number == 0 ? prefix : prefix + "-" + std::to_string(number);
+    const std::string path = base + kLockEnd;
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return {};
+    close(fd);
+    // Taken as any lock is, in case it was cleared away as an orphan first.
+    lock_fd = TakeLock(path);
+    if (lock_fd >= 0) return base;
+  }
+  return {};
+}
+
+// Removes the lock files of games that ended, or died, without a trace.
+void RemoveOrphanLocks(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> orphans;
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(kPrefix, 0) != 0 || !EndsWith(name, kLockEnd)) continue;
+    const std::string base = folder + "/" + name.substr(0, name.size() - std::strlen(kLockEnd));
+    if (access((base + kTraceEnd).c_str(), F_OK) != 0) orphans.push_back(base + kLockEnd);
+  }
+  closedir(dir);
+  for (const std::string& lock : orphans) {
+    const int fd = TakeLock(lock);
+    if (fd < 0) continue;  // a game that is running and has kept nothing yet
+    unlink(lock.c_str());
+    close(fd);
+  }
 }
 
 // The lines of a recovery trace; false when it cannot be read. It is a
@@ -119,13 +165,15 @@ std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, st
     error = folder + ": " + std::strerror(errno);
     return nullptr;
   }
+  RemoveOrphanLocks(folder);
   // The process number tells running games apart, the start time games
   // that had the same number at different times.
-  const std::string base = folder + "/" + kPrefix + std::to_string(getpid()) + "-" +
-                           std::to_string(static_cast<long long>(std::time(nullptr)));
-  const int lock_fd = TakeLock(base + kLockEnd);
-  if (lock_fd < 0) {
-    error = base + kLockEnd + ": " + std::strerror(errno);
+  const std::string prefix = folder + "/" + kPrefix + std::to_string(getpid()) + "-" +
+                             std::to_string(static_cast<long long>(std::time(nullptr)));
+  int lock_fd = -1;
+  const std::string base = MakeOwnLock(prefix, lock_fd);
+  if (base.empty()) {
+    error = prefix + kLockEnd + ": " + std::strerror(errno);
     return nullptr;
   }
   return std::unique_ptr<RecoveryTrace>(new RecoveryTrace(folder, base, lock_fd));
