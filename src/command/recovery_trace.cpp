@@ -48,7 +48,10 @@ int TakeLock(const std::string& path) {
   for (;;) {
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Only a lock that another holds keeps a trace from being taken; on a
+    // file system without locks (a browser's storage may be one) the game
+    // goes without.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       close(fd);
       return -1;
     }

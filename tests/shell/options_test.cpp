@@ -36,10 +36,12 @@ TEST(OptionsTest, UnknownOrIncompleteOptionsAreErrors) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--nada"}, {"--transcript"}, {"--transcript="},
         {"--display=hercules"}, {"--window", "--screenshot"}, {"--screenshot", "a.png"},
-        {"--integer-scale"}, {"--colors=256"}, {"--colors"}}) {
+        {"--integer-scale"}, {"--colors=256"}, {"--colors"}, {"--continue", "A.TRK"},
+        {"A.TRK", "--continue"}}) {
     EXPECT_NE(ParseOptions(arguments).error, "") << arguments[0];
   }
   EXPECT_TRUE(ParseOptions({"--mute"}).mute);
+  EXPECT_TRUE(ParseOptions({"--plain", "--continue"}).continue_game);
   EXPECT_TRUE(ParseOptions({"--help"}).show_help);
   EXPECT_TRUE(ParseOptions({"--version"}).show_version);
 }
