@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,8 +103,10 @@ TEST_F(RecoveryTraceTest, ClaimsTheTraceThatEndedLastOfNoRunningGameAndRemovesIt
   recovery->Keep({"abrir puerta", "atravesar puerta", "mirar"});
   const std::string own = fs::path(recovery->Path()).filename();
   recovery.reset();
-  EXPECT_EQ(Names(), (std::vector<std::string>{"partida-1-1.lock", "partida-1-1.trk", own,
-                                               "partida-3-3.lock", "partida-3-3.trk"}));
+  std::vector<std::string> expected = {"partida-1-1.lock", "partida-1-1.trk", own, "partida-3-3.lock",
+                                       "partida-3-3.trk"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
   close(running);
 }
 
