@@ -115,15 +115,15 @@ TEST(HelpTexts, AdviceNamesEveryCommandWordKeyAndOption) {
       "ATRAVESAR", "IR", "CRUZAR", "TOMAR", "COGER", "SOLTAR", "DEJAR", "TODO", "ABRIR", "CON",
       "DICIENDO", "RESPONDIENDO", "MATAR", "ASESINAR", "OBSERVAR", "MIRAR", "LEER", "VER",
       "ROMPER", "FORZAR", "DESTROZAR", "PREGUNTAR", "INTERROGAR", "INVENTARIO", "REGALAR", "DAR",
-      "A", "ABANDONAR", "TERMINAR", "EJECUTAR", "SALVAR", "PORCIENTO", "PESAR",
+      "A", "ABANDONAR", "TERMINAR", "EJECUTAR", "SALVAR", "PORCIENTO", "PESAR", "DESHACER",
       // words that are dropped, the default trace and the silent replay
       "EL", "LA", "AL", "POR", "TRAVEL.TRK", "/I",
       // keys
       "Izquierda", "Derecha", "Inicio", "Fin", "Ins", "Supr", "Retroceso", "Esc", "Intro",
-      "Arriba", "Abajo", "Ctrl+Break", "Ctrl+C",
+      "Arriba", "Abajo", "RePág", "Ctrl+Break", "Ctrl+C",
       // options of this program
       "--plain", "--window", "--integer-scale", "--mute", "--display=vga|ega|cga|mono",
-      "--transcript", "--screenshot", "--help", "--version",
+      "--transcript", "--screenshot", "--help", "--version", "--continue", "--colors=dos|ansi",
   };
   for (std::string_view word : words) {
     EXPECT_TRUE(MentionsWord(AdviceText, word)) << word;
