@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,16 +67,19 @@ TEST(PlainHostTest, PipedWithoutPlainTheProgramRefusesToStartAsForAnyHostItCanno
   EXPECT_EQ(RunProgram({}, "\n").exit_code, 2);
 }
 
+// Ctrl+C, and a request to end from outside, are Ctrl+Break.
 TEST(PlainHostTest, CtrlCSaysTheBreakAsALineAndEndsWithOne) {
-  testing_support::RunningProgram program({"--plain"}, {});
-  program.Write("\n");
-  ASSERT_TRUE(program.WaitForOutput("¿Qué desea hacer?\n► "));
-  program.Signal(SIGINT);
-  const testing_support::RunningProgram::Ended ended = program.Finish();
-  EXPECT_EQ(ended.exit_code, 1);
-  const std::string said = "► \nCtrl+Break presionado. Use \"Terminar\" para una salida más elegante.\n";
-  ASSERT_GE(ended.output.size(), said.size());
-  EXPECT_EQ(ended.output.substr(ended.output.size() - said.size()), said);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    testing_support::RunningProgram program({"--plain"}, {});
+    program.Write("\n");
+    ASSERT_TRUE(program.WaitForOutput("¿Qué desea hacer?\n► ")) << strsignal(signal);
+    program.Signal(signal);
+    const testing_support::RunningProgram::Ended ended = program.Finish();
+    EXPECT_EQ(ended.exit_code, 1) << strsignal(signal);
+    const std::string said = "► \nCtrl+Break presionado. Use \"Terminar\" para una salida más elegante.\n";
+    ASSERT_GE(ended.output.size(), said.size());
+    EXPECT_EQ(ended.output.substr(ended.output.size() - said.size()), said) << strsignal(signal);
+  }
 }
 
 TEST(PlainHostTest, ATranscriptThatCouldNotBeWrittenEndsTheProgramWithTwo) {

@@ -256,6 +256,10 @@ TEST_F(RecoveryProgramTest, GamesAtOnceKeepTheirOwnAndTheOneThatEndedLastGoesOn)
       << resumed.output;
   EXPECT_EQ(Traces().size(), 2u);
 
+  // The file system's clock moves in ticks of a few milliseconds; two games
+  // that end within one tick cannot be told apart by it, which no player
+  // meets, so the second ending waits for the next tick.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   running.Signal(SIGHUP);
   EXPECT_EQ(running.WaitForExit(), 1);
   resumed = Continue("");

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <optional>
@@ -22,6 +23,10 @@ volatile std::sig_atomic_t break_requested = 0;
 
 void OnInterrupt(int) { break_requested = 1; }
 
+// A request to end from outside is Ctrl+Break, as on the other hosts: the
+// game says its message and ends with 1 (and its recovery trace is kept).
+constexpr std::array<int, 3> kInterrupts = {SIGINT, SIGTERM, SIGHUP};
+
 KeyEvent Char(uint8_t code) { return {KeyEvent::Kind::Key, platform::CharKey(code)}; }
 KeyEvent Extended(uint8_t scan) { return {KeyEvent::Kind::Key, platform::ExtendedKey(scan)}; }
 
@@ -35,7 +40,7 @@ struct PlainHost::State {
   bool line_open = false;      // keys of the current line were taken, not its end
   bool any_key_awaited = false;  // the next read takes its key's whole line
   uint64_t now_us = 0;
-  struct sigaction previous_interrupt {};
+  std::array<struct sigaction, kInterrupts.size()> previous_interrupts{};
 
   // Makes sure at least `count` bytes are pending; false at end of input or
   // when a break interrupts the read.
@@ -150,10 +155,16 @@ PlainHost::PlainHost(int input_fd, std::FILE* output) : state_(std::make_unique<
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &state_->previous_interrupt);
+  for (size_t i = 0; i < kInterrupts.size(); ++i) {
+    sigaction(kInterrupts[i], &action, &state_->previous_interrupts[i]);
+  }
 }
 
-PlainHost::~PlainHost() { sigaction(SIGINT, &state_->previous_interrupt, nullptr); }
+PlainHost::~PlainHost() {
+  for (size_t i = 0; i < kInterrupts.size(); ++i) {
+    sigaction(kInterrupts[i], &state_->previous_interrupts[i], nullptr);
+  }
+}
 
 void PlainHost::Present(const platform::TextScreen&) {}
 
