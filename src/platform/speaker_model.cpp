@@ -29,10 +29,24 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // lies in the top fifth of the band, above hearing.
 using StepTable = std::array<std::array<float, kWidth>, kPhases + 1>;
 
+// The modified Bessel function of the first kind and order 0, by its power
+// series: the sum of ((x/2)^k / k!)^2, whose terms shrink fast for the
+// arguments of the window (at most kKaiserBeta).
+double BesselI0(double x) {
+  const double quarter_square = x * x / 4;
+  double term = 1.0;
+  double sum = 1.0;
+  for (int k = 1; term > sum * 1e-17; ++k) {
+    term *= quarter_square / (double{1} * k * k);
+    sum += term;
+  }
+  return sum;
+}
+
 double WindowedSinc(double x) {
   double ratio = x / kHalfWidth;
-  double window = std::cyl_bessel_i(0.0, kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))) /
-                  std::cyl_bessel_i(0.0, kKaiserBeta);
+  double window = BesselI0(kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))) /
+                  BesselI0(kKaiserBeta);
   double sinc = x == 0.0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
   return sinc * window;
 }

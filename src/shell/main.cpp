@@ -11,20 +11,18 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <new>
 #include <optional>
 #include <stdexcept>
 
 #include "console/console_font.h"
-#include "console/screen_transcript.h"
 #include "console/transcript.h"
 #include "hosts/forced_display/forced_display_host.h"
 #include "hosts/plain/plain_host.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/window/window_host.h"
-#include "platform/console.h"
 #include "shell/morvandia.h"
 #include "shell/options.h"
+#include "shell/program_run.h"
 #include "shell/recovery.h"
 #include "shell/transcript_target.h"
 
@@ -121,37 +119,20 @@ int Run(const shell::Options& options) {
     observers.push_back(file_output.get());
   }
   std::vector<console::ScreenObserver*> screen_observers;
-  std::unique_ptr<console::Transcript> plain_output;
-  std::unique_ptr<console::ScreenTranscript> plain_screens;
+  std::unique_ptr<shell::TextOutput> plain_output;
   if (options.host == shell::HostChoice::Plain) {
-    plain_output = std::make_unique<console::Transcript>(stdout, !isatty(STDIN_FILENO));
-    observers.push_back(plain_output.get());
-    plain_screens = std::make_unique<console::ScreenTranscript>(stdout);
-    screen_observers.push_back(plain_screens.get());
+    plain_output = std::make_unique<shell::TextOutput>(stdout, !isatty(STDIN_FILENO));
+    observers.push_back(&plain_output->lines);
+    screen_observers.push_back(&plain_output->screens);
   }
-  platform::ProgramExit exit{0, {}};
-  // Any other exception still ends the program as an uncaught one does, but
-  // only once the host has put the real terminal back, so that its report
-  // can be read.
-  std::exception_ptr failure;
-  {
-    platform::PowerOn machine(*host);
-    try {
-      exit.exit_code =
-          shell::RunMorvandia(options.game, observers, screen_observers, transcript, recovery.get());
-    } catch (const platform::ProgramExit& early) {
-      exit = early;
-    } catch (const std::bad_alloc&) {
-      exit = platform::RunTimeErrorExit(platform::kErrorOutOfMemory);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    platform::PresentScreen();
-  }
+  const shell::ProgramEnd end =
+      shell::RunProgram(*host, options.game, observers, screen_observers, transcript, recovery.get());
   host.reset();
   const bool transcript_kept = !transcript_file || CloseWritten(transcript_file);
-  if (failure) std::rethrow_exception(failure);
-  if (!exit.message.empty()) std::fprintf(stderr, "%s\n", exit.message.c_str());
+  // An unexpected exception ends the program as an uncaught one does, once
+  // the host has put the real terminal back, so that its report can be read.
+  if (end.failure) std::rethrow_exception(end.failure);
+  if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
   const std::string notice = shell::RecoveryNotice(recovery.get(), recovery_problem);
   if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
   if (!transcript_kept) {
@@ -159,7 +140,7 @@ int Run(const shell::Options& options) {
                  options.transcript_file.c_str());
     return 2;
   }
-  return exit.exit_code;
+  return end.exit_code;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "hosts/window/picture_placement.h"
+#include "hosts/picture/picture_placement.h"
 
 #include <gtest/gtest.h>
 

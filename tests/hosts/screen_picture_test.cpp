@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "hosts/window/screen_picture.h"
+#include "hosts/picture/screen_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "hosts/window/standard_font.h"
+#include "hosts/picture/standard_font.h"
 
 namespace {
 

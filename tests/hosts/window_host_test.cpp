@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "hosts/window/picture_placement.h"
-#include "hosts/window/screen_picture.h"
-#include "hosts/window/standard_font.h"
+#include "hosts/picture/picture_placement.h"
+#include "hosts/picture/screen_picture.h"
+#include "hosts/picture/standard_font.h"
 #include "png_picture.h"
 
 namespace {

@@ -19,15 +19,16 @@
 #include <vector>
 
 #include "hosts/audio/speaker_output.h"
+#include "hosts/keyboard/typed_text.h"
+#include "hosts/picture/picture_placement.h"
+#include "hosts/picture/screen_picture.h"
+#include "hosts/picture/standard_font.h"
 #include "hosts/system/system_facts.h"
 #include "hosts/system/wait_deadline.h"
 #include "hosts/window/png_file.h"
 #include "hosts/window/screen_changes.h"
-#include "hosts/window/screen_picture.h"
 #include "hosts/window/sdl_handles.h"
-#include "hosts/window/standard_font.h"
 #include "hosts/window/window_keys.h"
-#include "platform/cp437.h"
 
 namespace hosts {
 namespace {
@@ -136,7 +137,6 @@ struct WindowHost::State {
   void Pump();
   void PumpIfStale(uint64_t now_ns);
   void Handle(const SDL_Event& event);
-  void TakeText(const char* utf8);
   void ToggleFullscreen();
   bool TakeBreak() { return std::exchange(break_pending, false); }
 
@@ -218,7 +218,7 @@ void WindowHost::State::Handle(const SDL_Event& event) {
       }
       break;
     case SDL_TEXTINPUT:
-      TakeText(event.text.text);
+      AppendTypedText(event.text.text, keys);
       break;
     case SDL_WINDOWEVENT:
       if (LosesPicture(event.window.event)) redraw = true;
@@ -229,19 +229,6 @@ void WindowHost::State::Handle(const SDL_Event& event) {
       break;
     default:
       break;
-  }
-}
-
-// Letters the code page lacks are not typed; nor are its graphic forms of
-// the control codes, which would act as keys.
-void WindowHost::State::TakeText(const char* utf8) {
-  const std::string_view text(utf8);
-  size_t pos = 0;
-  while (pos < text.size()) {
-    std::optional<char32_t> ch = platform::DecodeUtf8(text, pos);
-    if (!ch) break;
-    std::optional<uint8_t> code = platform::UnicodeToCp437(*ch);
-    if (code && *code >= 0x20 && *code != 0x7F) keys.push_back(platform::CharKey(*code));
   }
 }
 

@@ -4,61 +4,58 @@
 namespace hosts {
 namespace {
 
-using platform::ExtendedKey;
+using Name = PressedKey::Name;
+using Keypad = PressedKey::Keypad;
 
-WindowKey Pressed(platform::Key key) { return {WindowKey::Kind::Key, key}; }
-
-std::optional<uint8_t> EditingScan(SDL_Keycode sym) {
+Name NameOf(SDL_Keycode sym) {
   switch (sym) {
-    case SDLK_UP: return platform::kScanUp;
-    case SDLK_DOWN: return platform::kScanDown;
-    case SDLK_LEFT: return platform::kScanLeft;
-    case SDLK_RIGHT: return platform::kScanRight;
-    case SDLK_HOME: return platform::kScanHome;
-    case SDLK_END: return platform::kScanEnd;
-    case SDLK_PAGEUP: return platform::kScanPageUp;
-    case SDLK_PAGEDOWN: return platform::kScanPageDown;
-    case SDLK_INSERT: return platform::kScanInsert;
-    case SDLK_DELETE: return platform::kScanDelete;
-    default: return std::nullopt;
+    case SDLK_RETURN: return Name::Enter;
+    case SDLK_KP_ENTER: return Name::Enter;
+    case SDLK_BACKSPACE: return Name::Backspace;
+    case SDLK_ESCAPE: return Name::Escape;
+    case SDLK_UP: return Name::Up;
+    case SDLK_DOWN: return Name::Down;
+    case SDLK_LEFT: return Name::Left;
+    case SDLK_RIGHT: return Name::Right;
+    case SDLK_HOME: return Name::Home;
+    case SDLK_END: return Name::End;
+    case SDLK_PAGEUP: return Name::PageUp;
+    case SDLK_PAGEDOWN: return Name::PageDown;
+    case SDLK_INSERT: return Name::Insert;
+    case SDLK_DELETE: return Name::Delete;
+    case SDLK_F11: return Name::F11;
+    case SDLK_c: return Name::C;
+    case SDLK_PAUSE: return Name::Pause;
+    default: return Name::Other;
   }
 }
 
-// The keypad's second meaning, by the key's place on the keyboard.
-std::optional<uint8_t> KeypadScan(SDL_Scancode scancode) {
+Keypad KeypadOf(SDL_Scancode scancode) {
   switch (scancode) {
-    case SDL_SCANCODE_KP_8: return platform::kScanUp;
-    case SDL_SCANCODE_KP_2: return platform::kScanDown;
-    case SDL_SCANCODE_KP_4: return platform::kScanLeft;
-    case SDL_SCANCODE_KP_6: return platform::kScanRight;
-    case SDL_SCANCODE_KP_7: return platform::kScanHome;
-    case SDL_SCANCODE_KP_1: return platform::kScanEnd;
-    case SDL_SCANCODE_KP_9: return platform::kScanPageUp;
-    case SDL_SCANCODE_KP_3: return platform::kScanPageDown;
-    case SDL_SCANCODE_KP_0: return platform::kScanInsert;
-    case SDL_SCANCODE_KP_PERIOD: return platform::kScanDelete;
-    default: return std::nullopt;
+    case SDL_SCANCODE_KP_0: return Keypad::Kp0;
+    case SDL_SCANCODE_KP_1: return Keypad::Kp1;
+    case SDL_SCANCODE_KP_2: return Keypad::Kp2;
+    case SDL_SCANCODE_KP_3: return Keypad::Kp3;
+    case SDL_SCANCODE_KP_4: return Keypad::Kp4;
+    case SDL_SCANCODE_KP_6: return Keypad::Kp6;
+    case SDL_SCANCODE_KP_7: return Keypad::Kp7;
+    case SDL_SCANCODE_KP_8: return Keypad::Kp8;
+    case SDL_SCANCODE_KP_9: return Keypad::Kp9;
+    case SDL_SCANCODE_KP_PERIOD: return Keypad::Period;
+    default: return Keypad::None;
   }
 }
 
 }  // namespace
 
 std::optional<WindowKey> TranslateKey(const SDL_Keysym& keysym) {
-  const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
-  const bool alt = (keysym.mod & KMOD_ALT) != 0;
-  const bool enter = keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER;
-  if (ctrl && (keysym.sym == SDLK_c || keysym.sym == SDLK_PAUSE)) {
-    return WindowKey{WindowKey::Kind::Break, {}};
-  }
-  if (keysym.sym == SDLK_F11 || (alt && enter)) return WindowKey{WindowKey::Kind::ToggleFullscreen, {}};
-  if (enter) return Pressed(platform::CharKey(platform::kKeyEnter));
-  if (keysym.sym == SDLK_BACKSPACE) return Pressed(platform::CharKey(platform::kKeyBackspace));
-  if (keysym.sym == SDLK_ESCAPE) return Pressed(platform::CharKey(platform::kKeyEscape));
-  if (auto scan = EditingScan(keysym.sym)) return Pressed(ExtendedKey(*scan));
-  if ((keysym.mod & KMOD_NUM) == 0) {
-    if (auto scan = KeypadScan(keysym.scancode)) return Pressed(ExtendedKey(*scan));
-  }
-  return std::nullopt;
+  PressedKey pressed;
+  pressed.name = NameOf(keysym.sym);
+  pressed.keypad = KeypadOf(keysym.scancode);
+  pressed.ctrl = (keysym.mod & KMOD_CTRL) != 0;
+  pressed.alt = (keysym.mod & KMOD_ALT) != 0;
+  pressed.num_lock = (keysym.mod & KMOD_NUM) != 0;
+  return TranslatePressedKey(pressed);
 }
 
 }  // namespace hosts

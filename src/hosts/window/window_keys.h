@@ -5,22 +5,15 @@
 
 #include <optional>
 
-#include "platform/keys.h"
+#include "hosts/keyboard/pc_keys.h"
 
 namespace hosts {
 
 // What a key pressed in the window means. Letters and signs come from the
 // window's text input instead, already composed.
-struct WindowKey {
-  enum class Kind { Key, Break, ToggleFullscreen };
-  Kind kind = Kind::Key;
-  platform::Key key{};
-  friend bool operator==(const WindowKey&, const WindowKey&) = default;
-};
+using WindowKey = KeyAction;
 
-// Enter, Backspace, Esc and the editing keys as the PC delivers them (the
-// keypad's too while Num Lock is off); Ctrl+C and Ctrl+Break as Ctrl+Break;
-// Alt+Enter and F11 switch full screen. Nothing for other keys.
+// An SDL key event through the keyboard table every host shares.
 std::optional<WindowKey> TranslateKey(const SDL_Keysym& keysym);
 
 }  // namespace hosts

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "hosts/window/screen_picture.h"
+#include "hosts/picture/screen_picture.h"
 
 #include <cassert>
 

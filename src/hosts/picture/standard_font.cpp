@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "hosts/window/standard_font.h"
+#include "hosts/picture/standard_font.h"
 
 namespace hosts {
 

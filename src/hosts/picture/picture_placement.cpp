@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "hosts/window/picture_placement.h"
+#include "hosts/picture/picture_placement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
-#include "hosts/window/screen_picture.h"
+#include "hosts/picture/screen_picture.h"
 
 namespace hosts {
 namespace {
