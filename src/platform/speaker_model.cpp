@@ -137,7 +137,7 @@ void SpeakerModel::RenderUntil(uint64_t time_us, std::vector<float>& out) {
   uint64_t end_sample = (time_us * static_cast<uint64_t>(sample_rate_hz_) + 999999) / 1000000;
   if (end_sample <= next_sample_) return;
   size_t start = out.size();
-  out.resize(start + (end_sample - next_sample_));
+  out.resize(start + static_cast<size_t>(end_sample - next_sample_));
   Render(std::span<float>(out).subspan(start));
 }
 

@@ -16,6 +16,9 @@ inline constexpr int kCellHeightPx = 14;
 inline constexpr int kPictureWidthPx = platform::kScreenColumns * kCellWidthPx;
 inline constexpr int kPictureHeightPx = platform::kScreenRows * kCellHeightPx;
 
+// The hardware cursor is on for 16 frames of a 60 Hz display, then off for 16.
+inline constexpr uint64_t kCursorBlinkNs = 267'000'000;
+
 // The 16 text colours of the colour adapters.
 inline constexpr std::array<uint32_t, 16> kPalette = {
     0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA,

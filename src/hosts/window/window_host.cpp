@@ -36,8 +36,7 @@ namespace {
 using platform::KeyEvent;
 using platform::TextScreen;
 
-// The hardware cursor is on for 16 frames of a 60 Hz display, then off for 16.
-constexpr uint64_t kBlinkNs = 267'000'000;
+constexpr uint64_t kBlinkNs = kCursorBlinkNs;
 // A long wait still looks at the window this often, so it stays alive and
 // keys are taken as they come.
 constexpr uint64_t kPumpIntervalNs = 10'000'000;

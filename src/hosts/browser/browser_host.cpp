@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "hosts/browser/browser_host.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/heap.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "hosts/browser/browser_speaker.h"
+#include "hosts/browser/page_bridge.h"
+#include "hosts/keyboard/dom_keys.h"
+#include "hosts/keyboard/typed_text.h"
+#include "hosts/picture/picture_placement.h"
+#include "hosts/picture/screen_picture.h"
+#include "hosts/picture/standard_font.h"
+#include "hosts/system/system_facts.h"
+#include "hosts/system/wait_deadline.h"
+
+namespace hosts {
+namespace {
+
+using platform::KeyEvent;
+using platform::TextScreen;
+
+constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+
+// The canvas takes bytes R, G, B, A; the picture's pixels are 0xAARRGGBB.
+uint32_t CanvasPixel(uint32_t argb) {
+  return (argb & 0xFF00FF00) | ((argb >> 16) & 0xFF) | ((argb & 0xFF) << 16);
+}
+
+int WaitTimeoutMs(uint64_t now_ns, uint64_t wake_ns) {
+  if (wake_ns == kNever) return -1;
+  if (wake_ns <= now_ns) return 0;
+  return static_cast<int>(std::min<uint64_t>((wake_ns - now_ns + 999'999) / 1'000'000, 1'000'000));
+}
+
+BrowserHost::State* current = nullptr;
+
+}  // namespace
+
+struct BrowserHost::State {
+  explicit State(std::span<const uint8_t> program_font) : fonts{StandardFont(), program_font} {
+    presented.cells.fill(platform::Cell{' ', 0x00});
+    presented.cursor_shape = platform::CursorShape::Hidden;
+  }
+
+  bool CursorOn(uint64_t now_ns) const {
+    return presented.cursor_shape != platform::CursorShape::Hidden &&
+           ((now_ns - start_ns) / kCursorBlinkNs) % 2 == 0;
+  }
+  // The moment the cursor next blinks; kNever while it is hidden.
+  uint64_t NextBlinkNs(uint64_t now_ns) const {
+    if (presented.cursor_shape == platform::CursorShape::Hidden) return kNever;
+    return start_ns + ((now_ns - start_ns) / kCursorBlinkNs + 1) * kCursorBlinkNs;
+  }
+  void Draw(uint64_t now_ns);
+  // Draws, keeps the sound going and lets the page run until `wake_ns` or
+  // the next input.
+  void Yield(uint64_t now_ns, uint64_t wake_ns);
+
+  const PictureFonts fonts;
+  std::vector<uint32_t> picture = std::vector<uint32_t>(kPictureWidthPx * kPictureHeightPx);
+  std::vector<uint32_t> canvas = std::vector<uint32_t>(kPictureWidthPx * kPictureHeightPx);
+  TextScreen presented;
+  std::optional<TextScreen> shown;
+  bool shown_cursor_on = false;
+
+  std::deque<platform::Key> keys;
+  bool break_pending = false;
+  bool end_requested = false;
+  BrowserSpeaker speaker;
+
+  const uint64_t start_ns = MonotonicNs();
+  WaitDeadline deadline;
+};
+
+// Only the band of cell rows that differ from what the canvas shows is put
+// on it: typing a letter changes one row, scrolling all of the window.
+void BrowserHost::State::Draw(uint64_t now_ns) {
+  const bool cursor_on = CursorOn(now_ns);
+  int first = platform::kScreenRows;
+  int last = -1;
+  auto mark = [&](int row) {
+    first = std::min(first, row);
+    last = std::max(last, row);
+  };
+  if (!shown || shown->font != presented.font) {
+    mark(0);
+    mark(platform::kScreenRows - 1);
+  } else {
+    for (int row = 0; row < platform::kScreenRows; ++row) {
+      const auto begin = row * platform::kScreenColumns;
+      if (!std::equal(presented.cells.begin() + begin,
+                      presented.cells.begin() + begin + platform::kScreenColumns,
+                      shown->cells.begin() + begin)) {
+        mark(row);
+      }
+    }
+    const bool cursor_moved = shown->cursor_row != presented.cursor_row ||
+                              shown->cursor_column != presented.cursor_column ||
+                              shown->cursor_shape != presented.cursor_shape;
+    if (cursor_moved || cursor_on != shown_cursor_on) {
+      mark(shown->cursor_row);
+      mark(presented.cursor_row);
+    }
+  }
+  if (last < 0) return;
+  DrawScreen(presented, fonts, false, cursor_on, picture);
+  const size_t from = static_cast<size_t>(first) * kCellHeightPx * kPictureWidthPx;
+  const size_t to = static_cast<size_t>(last + 1) * kCellHeightPx * kPictureWidthPx;
+  std::transform(picture.begin() + from, picture.begin() + to, canvas.begin() + from, CanvasPixel);
+  morvandia_page_draw(canvas.data(), first * kCellHeightPx, (last - first + 1) * kCellHeightPx);
+  shown = presented;
+  shown_cursor_on = cursor_on;
+}
+
+void BrowserHost::State::Yield(uint64_t now_ns, uint64_t wake_ns) {
+  Draw(now_ns);
+  morvandia_page_sync_storage();
+  if (speaker.Pump()) {
+    wake_ns = std::min(wake_ns, now_ns + uint64_t{BrowserSpeaker::kPumpIntervalMs} * 1'000'000);
+  }
+  morvandia_page_wait(WaitTimeoutMs(now_ns, wake_ns));
+}
+
+BrowserHost::BrowserHost(std::span<const uint8_t> program_font)
+    : state_(std::make_unique<State>(program_font)) {
+  assert(program_font.size() == StandardFont().size());
+  assert(!current);
+  current = state_.get();
+}
+
+BrowserHost::~BrowserHost() { current = nullptr; }
+
+void BrowserHost::Present(const TextScreen& screen) { state_->presented = screen; }
+
+KeyEvent BrowserHost::ReadKey() {
+  State& s = *state_;
+  for (;;) {
+    if (std::exchange(s.break_pending, false)) return {KeyEvent::Kind::Break, {}};
+    if (s.end_requested) return {KeyEvent::Kind::EndOfInput, {}};
+    if (!s.keys.empty()) {
+      const platform::Key key = s.keys.front();
+      s.keys.pop_front();
+      return {KeyEvent::Kind::Key, key};
+    }
+    const uint64_t now_ns = MonotonicNs();
+    s.Yield(now_ns, s.NextBlinkNs(now_ns));
+  }
+}
+
+// The page's events arrive only while the program waits; a new start makes
+// the title and the typing hurry to the next read.
+bool BrowserHost::KeyWaiting() { return !state_->keys.empty() || state_->end_requested; }
+
+bool BrowserHost::BreakPending() { return std::exchange(state_->break_pending, false); }
+
+void BrowserHost::WaitMs(uint32_t delay_ms) {
+  State& s = *state_;
+  const uint64_t end_ns = s.deadline.Next(MonotonicNs(), delay_ms);
+  for (;;) {
+    const uint64_t now_ns = MonotonicNs();
+    if (s.break_pending || s.end_requested) {
+      s.deadline.EndedAt(now_ns);
+      return;
+    }
+    if (now_ns >= end_ns) return;
+    s.Yield(now_ns, std::min(end_ns, s.NextBlinkNs(now_ns)));
+  }
+}
+
+uint64_t BrowserHost::NowUs() { return (MonotonicNs() - state_->start_ns) / 1000; }
+
+void BrowserHost::ToneOn(uint16_t freq_hz) { state_->speaker.ToneOn(NowUs(), freq_hz); }
+void BrowserHost::ToneOff() { state_->speaker.ToneOff(NowUs()); }
+
+platform::TimeOfDay BrowserHost::LocalTime() { return SystemLocalTime(); }
+
+// What the heap may still grow by.
+uint64_t BrowserHost::FreeMemoryBytes() {
+  const auto used = reinterpret_cast<uintptr_t>(sbrk(0));
+  const size_t limit = emscripten_get_heap_max();
+  return limit > used ? limit - used : 0;
+}
+
+platform::DisplayFacts BrowserHost::Display() { return {}; }
+
+}  // namespace hosts
+
+// The page's events, handed over while the program waits.
+extern "C" {
+
+// A key pressed: 0 when it means nothing here (a letter, which comes as text
+// too), 1 when it was taken as a key, 2 for full screen, 3 for Ctrl+Break.
+// `modifiers`: 1 Ctrl, 2 Alt, 4 Num Lock.
+EMSCRIPTEN_KEEPALIVE int morvandia_key_down(const char* key, const char* code, int modifiers) {
+  const std::optional<hosts::KeyAction> action = hosts::TranslatePressedKey(
+      hosts::DomPressedKey(key, code, modifiers & 1, modifiers & 2, modifiers & 4));
+  if (!action) return 0;
+  switch (action->kind) {
+    case hosts::KeyAction::Kind::ToggleFullscreen:
+      return 2;
+    case hosts::KeyAction::Kind::Break:
+      if (hosts::current) hosts::current->break_pending = true;
+      return 3;
+    case hosts::KeyAction::Kind::Key:
+      if (hosts::current) hosts::current->keys.push_back(action->key);
+      return 1;
+  }
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void morvandia_text(const char* utf8) {
+  if (hosts::current) hosts::AppendTypedText(utf8, hosts::current->keys);
+}
+
+// The page starts a new run: the program in progress ends.
+EMSCRIPTEN_KEEPALIVE void morvandia_end_run() {
+  if (hosts::current) hosts::current->end_requested = true;
+}
+
+// The size of the picture on an output of the given device pixels, as
+// width * 65536 + height: 4:3, in whole-pixel scales where those keep it.
+EMSCRIPTEN_KEEPALIVE int morvandia_picture_size(int width_px, int height_px) {
+  constexpr double kShapeTolerance = 0.10;
+  hosts::PicturePlacement place = hosts::PlacePicture(width_px, height_px, true);
+  const double shape = 3.0 * place.width / (4.0 * std::max(place.height, 1));
+  if (std::abs(std::log(shape)) > kShapeTolerance) place = hosts::PlacePicture(width_px, height_px, false);
+  return place.width * 65536 + place.height;
+}
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/host.h"
+
+namespace hosts {
+
+// The 80x25 screen on a web page: the cells drawn in the adapter's font or
+// the one the program loaded on the page's 640 x 350 canvas (only the rows
+// that changed), the hardware cursor blinking; keys from the page's key
+// events and typed text through the keyboard table of the window host; the
+// page's monotonic clock, waits to absolute deadlines that leave the page
+// free meanwhile; the speaker through Web Audio. The page ends a run by
+// asking for a new start, which the program meets as the end of its input.
+// One browser host at a time.
+class BrowserHost : public platform::Host {
+ public:
+  // `program_font`: the glyphs the program loads, 256 of 14 rows each.
+  explicit BrowserHost(std::span<const uint8_t> program_font);
+  ~BrowserHost() override;
+
+  void Present(const platform::TextScreen& screen) override;
+  platform::KeyEvent ReadKey() override;
+  bool KeyWaiting() override;
+  bool BreakPending() override;
+  void WaitMs(uint32_t delay_ms) override;
+  uint64_t NowUs() override;
+  void ToneOn(uint16_t freq_hz) override;
+  void ToneOff() override;
+  platform::TimeOfDay LocalTime() override;
+  uint64_t FreeMemoryBytes() override;
+  platform::DisplayFacts Display() override;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace hosts

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# The browser build: the program as morvandia.js, with its WebAssembly
+# inside, put into the page template; build-web/morvandia.html is the whole
+# game in one file. Included from src/CMakeLists.txt.
+set(browser_dir ${CMAKE_CURRENT_SOURCE_DIR}/hosts/browser)
+add_executable(morvandia_web shell/web_main.cpp)
+set_target_properties(morvandia_web PROPERTIES OUTPUT_NAME morvandia SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+target_link_libraries(morvandia_web PRIVATE morvandia_shell)
+# The key read and the waits suspend the program (Asyncify) until the page's
+# events or timers resume it; the page calls the exported functions with its
+# events meanwhile.
+target_link_options(morvandia_web PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  "-sASYNCIFY_IMPORTS=['morvandia_page_wait','morvandia_page_wait_for_start']"
+  -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=['_main','_morvandia_key_down','_morvandia_text','_morvandia_end_run','_morvandia_picture_size','_morvandia_save_trace']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
+  --js-library ${browser_dir}/page_library.js)
+set_property(TARGET morvandia_web APPEND PROPERTY LINK_DEPENDS ${browser_dir}/page_library.js)
+
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/morvandia.html
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${browser_dir}/page.html -DSCRIPT=$<TARGET_FILE:morvandia_web>
+          -DOUTPUT=${PROJECT_BINARY_DIR}/morvandia.html -P ${browser_dir}/embed_script.cmake
+  DEPENDS morvandia_web ${browser_dir}/page.html ${browser_dir}/embed_script.cmake
+  COMMENT "Writing morvandia.html")
+add_custom_target(morvandia_page ALL DEPENDS ${PROJECT_BINARY_DIR}/morvandia.html)

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <cstdint>
+
+// What the browser host asks of its page (page_library.js, which hands each
+// call to the page's script). The two waits suspend the program until the
+// page resumes it; every other call returns at once.
+extern "C" {
+
+// Puts rows [first_row_px, first_row_px + rows_px) of the 640 x 350 picture,
+// RGBA bytes row by row from the picture's top, on the canvas.
+void morvandia_page_draw(const uint32_t* rgba, int first_row_px, int rows_px);
+// Suspends the program until a key, a break or a new start arrives, or
+// `timeout_ms` passes; forever when it is negative.
+void morvandia_page_wait(int timeout_ms);
+
+// The sample rate of the page's sound output; 0 while it has none.
+double morvandia_page_audio_rate();
+// The sound output's clock, in seconds.
+double morvandia_page_audio_now();
+// Plays `count` mono samples from the sound output's time `start_s`.
+void morvandia_page_audio_play(const float* samples, int count, double start_s);
+
+// Writes the files the program changed to the browser's storage, if any.
+void morvandia_page_sync_storage();
+
+// Suspends the program until the page starts a game; then the game's command
+// line, UTF-8: the trace to replay (empty: none) and its switch.
+void morvandia_page_wait_for_start();
+int morvandia_page_start_argument(int index, char* out, int size);
+// The program ended; `report` (UTF-8, may be empty) is what it reported.
+void morvandia_page_program_ended(const char* report);
+}

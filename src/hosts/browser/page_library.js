@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The browser host's calls into its page: each one hands over to the page's
+// script (Module.page, set by morvandia.html), which owns the canvas, the
+// input, the sound and the storage.
+mergeInto(LibraryManager.library, {
+  morvandia_page_draw: function (rgba, firstRowPx, rowsPx) {
+    Module.page.draw(HEAPU8.buffer, rgba, firstRowPx, rowsPx);
+  },
+  morvandia_page_wait__deps: ['$Asyncify'],
+  morvandia_page_wait: function (timeoutMs) {
+    return Asyncify.handleSleep(function (wakeUp) { Module.page.wait(timeoutMs, wakeUp); });
+  },
+  morvandia_page_audio_rate: function () { return Module.page.audioRate(); },
+  morvandia_page_audio_now: function () { return Module.page.audioNow(); },
+  morvandia_page_audio_play: function (samples, count, startS) {
+    Module.page.audioPlay(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), startS);
+  },
+  morvandia_page_sync_storage: function () { Module.page.syncStorage(); },
+  morvandia_page_wait_for_start__deps: ['$Asyncify'],
+  morvandia_page_wait_for_start: function () {
+    return Asyncify.handleSleep(function (wakeUp) { Module.page.waitForStart(wakeUp); });
+  },
+  morvandia_page_start_argument: function (index, out, size) {
+    var text = Module.page.startArgument(index);
+    return stringToUTF8(text, out, size);
+  },
+  morvandia_page_program_ended: function (report) {
+    Module.page.programEnded(UTF8ToString(report));
+  },
+});

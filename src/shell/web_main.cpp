@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Entry point of the page: runs the program on the browser host each time
+// the page starts it (a key on the start screen, a trace opened from the
+// page), with the page's transcript as its text output, and tells the page
+// when a run ended.
+#include <emscripten/emscripten.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "command/trace_file.h"
+#include "console/console_font.h"
+#include "console/screen_window.h"
+#include "hosts/browser/browser_host.h"
+#include "hosts/browser/page_bridge.h"
+#include "shell/program_run.h"
+
+namespace {
+
+std::string StartArgument(int index) {
+  std::vector<char> text(1024);
+  const int length = morvandia_page_start_argument(index, text.data(), static_cast<int>(text.size()));
+  return std::string(text.data(), static_cast<size_t>(std::max(length, 0)));
+}
+
+// What the run reported, for the page to say.
+std::string Report(const shell::ProgramEnd& end) {
+  if (end.failure) {
+    try {
+      std::rethrow_exception(end.failure);
+    } catch (const std::exception& failure) {
+      return std::string("morvandia: ") + failure.what();
+    } catch (...) {
+      return "morvandia: error inesperado";
+    }
+  }
+  return end.message;
+}
+
+}  // namespace
+
+// The trace of the game in progress, written as the game's SALVAR writes it
+// to `path` (UTF-8); false when there is nothing to save or it failed.
+extern "C" EMSCRIPTEN_KEEPALIVE int morvandia_save_trace(const char* path) {
+  if (!console::Window || !console::Window->History() || console::Window->History()->Count() == 0) {
+    return 0;
+  }
+  return command::SaveLines(path, *console::Window->History()) ? 1 : 0;
+}
+
+int main() {
+  // What the program keeps of its own (its state folder) lives in the
+  // page's stored folder, the current one, with the traces.
+  std::vector<char> folder(4096);
+  if (getcwd(folder.data(), folder.size())) {
+    setenv("XDG_STATE_HOME", (std::string(folder.data()) + "/.estado").c_str(), 1);
+  }
+  shell::TextOutput output(stdout, true);
+  for (;;) {
+    morvandia_page_wait_for_start();
+    shell::GameParameters parameters;
+    parameters.trace_file = StartArgument(0);
+    parameters.switches = StartArgument(1);
+    shell::ProgramEnd end;
+    {
+      hosts::BrowserHost host(console::ConsoleFont());
+      end = shell::RunProgram(host, parameters, {&output.lines}, {&output.screens});
+    }
+    std::fflush(stdout);
+    morvandia_page_program_ended(Report(end).c_str());
+  }
+}
