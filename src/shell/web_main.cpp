@@ -4,6 +4,7 @@
 // page), with the page's transcript as its text output, and tells the page
 // when a run ended.
 #include <emscripten/emscripten.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,6 +61,9 @@ int main() {
   if (getcwd(folder.data(), folder.size())) {
     setenv("XDG_STATE_HOME", (std::string(folder.data()) + "/.estado").c_str(), 1);
   }
+  // Emscripten's file system starts with a mask that leaves new files
+  // unreadable; a system's usual one instead.
+  umask(022);
   shell::TextOutput output(stdout, true);
   for (;;) {
     morvandia_page_wait_for_start();

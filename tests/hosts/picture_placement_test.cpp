@@ -32,4 +32,12 @@ TEST(PicturePlacementTest, ThePictureIsShownFourByThreeCentredOrInWholePixelStep
   }
 }
 
+TEST(PicturePlacementTest, TheSharpPictureTakesWholeStepsOnlyWhereTheyKeepFourByThree) {
+  // 2 across and 3 down keep the shape; at 1280 x 960 only 2 by 2 fit, far
+  // from it, and 1000 x 609 holds only 1 by 1: both get the 4:3 fit.
+  EXPECT_EQ(hosts::PlaceSharpPicture(1920, 1080), hosts::PlacePicture(1920, 1080, true));
+  EXPECT_EQ(hosts::PlaceSharpPicture(1280, 960), hosts::PlacePicture(1280, 960, false));
+  EXPECT_EQ(hosts::PlaceSharpPicture(1000, 609), (PicturePlacement{94, 0, 812, 609}));
+}
+
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -229,12 +228,9 @@ EMSCRIPTEN_KEEPALIVE void morvandia_end_run() {
 }
 
 // The size of the picture on an output of the given device pixels, as
-// width * 65536 + height: 4:3, in whole-pixel scales where those keep it.
+// width * 65536 + height.
 EMSCRIPTEN_KEEPALIVE int morvandia_picture_size(int width_px, int height_px) {
-  constexpr double kShapeTolerance = 0.10;
-  hosts::PicturePlacement place = hosts::PlacePicture(width_px, height_px, true);
-  const double shape = 3.0 * place.width / (4.0 * std::max(place.height, 1));
-  if (std::abs(std::log(shape)) > kShapeTolerance) place = hosts::PlacePicture(width_px, height_px, false);
+  const hosts::PicturePlacement place = hosts::PlaceSharpPicture(width_px, height_px);
   return place.width * 65536 + place.height;
 }
 }

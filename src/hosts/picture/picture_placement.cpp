@@ -56,4 +56,13 @@ PicturePlacement PlacePicture(int output_width, int output_height, bool integer_
   return Centered(output_width, output_height, width, height);
 }
 
+PicturePlacement PlaceSharpPicture(int output_width, int output_height) {
+  const PicturePlacement whole = PlacePicture(output_width, output_height, true);
+  if (whole.width > 0 && whole.height > 0 &&
+      std::abs(std::log(3.0 * whole.width / (4.0 * whole.height))) <= kShapeTolerance) {
+    return whole;
+  }
+  return PlacePicture(output_width, output_height, false);
+}
+
 }  // namespace hosts

@@ -20,4 +20,8 @@ struct PicturePlacement {
 // smaller than the picture gets the 4:3 fit.
 PicturePlacement PlacePicture(int output_width, int output_height, bool integer_scale);
 
+// The whole-number scale of PlacePicture when one keeps the picture 4:3,
+// otherwise the 4:3 fit.
+PicturePlacement PlaceSharpPicture(int output_width, int output_height);
+
 }  // namespace hosts

@@ -1,0 +1,227 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""The game's page in headless Chromium, opened from file:// as a player opens
+it: the start screen, the title and menu in the transcript, commands and
+their answers, an ending, a trace saved, kept over a reload and replayed, a
+trace opened from the page, and the canvas read back against the fonts and
+the colours.
+
+Usage: tests/web/browser_test.py [unittest arguments]; the page is
+$MORVANDIA_PAGE, by default build-web/morvandia.html."""
+import os
+import pathlib
+import re
+import sys
+import tempfile
+import time
+import unittest
+
+# Debian's Selenium, also when the python3 on the PATH is another one.
+sys.path.insert(0, "/usr/lib/python3/dist-packages")
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PAGE = pathlib.Path(os.environ.get("MORVANDIA_PAGE", ROOT / "build-web/morvandia.html")).resolve()
+TIMEOUT_S = 60
+
+
+def font_glyphs(path):
+    """The 256 glyphs of a font source file, 14 row bytes each: rows drawn
+    in "X" and "." or written as hexadecimal bytes."""
+    text = re.sub(r"//.*", "", path.read_text())
+    drawn = re.findall(r'"([X.]{8})"', text)
+    if drawn:
+        data = bytes(int(row.replace("X", "1").replace(".", "0"), 2) for row in drawn)
+    else:
+        data = bytes(int(n, 16) for n in re.findall(r"0x([0-9A-Fa-f]{2})", text))
+    assert len(data) == 256 * 14, path
+    return [data[i * 14:(i + 1) * 14] for i in range(256)]
+
+
+def winning_trace():
+    text = (ROOT / "tests/support/winning_trace.h").read_text()
+    body = text[text.index("kWinningTrace"):]
+    body = body[:body.index("};")]
+    return [line for line in re.findall(r'^\s*"((?:[^"\\]|\\.)*)",?\s*$', body, re.M)]
+
+
+PALETTE = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+           0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF]
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.TemporaryDirectory()
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless=new", "--no-sandbox", "--window-size=1100,800",
+                         "--autoplay-policy=no-user-gesture-required"):
+            options.add_argument(argument)
+        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                   {"behavior": "allow", "downloadPath": cls.downloads.name})
+        # The page may keep its storage for the origin of file://: every test
+        # starts with none.
+        cls.driver.get(PAGE.as_uri())
+        cls.driver.execute_script("indexedDB.deleteDatabase('/morvandia')")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.downloads.cleanup()
+
+    def open(self, query=""):
+        self.driver.get(PAGE.as_uri() + query)
+        self.seen = 0
+        self.wait_until(lambda: self.driver.execute_script("return window.Module && Module.calledRun"))
+
+    def lines(self):
+        return self.driver.execute_script(
+            "return Array.from(document.getElementById('transcript').children, e => e.textContent)")
+
+    def wait_until(self, condition, what="the page"):
+        deadline = time.monotonic() + TIMEOUT_S
+        while time.monotonic() < deadline:
+            result = condition()
+            if result:
+                return result
+            time.sleep(0.05)
+        status = self.driver.find_element("id", "status").text
+        self.fail(f"waited in vain for {what}; the page says {status!r}; transcript:\n" +
+                  "\n".join(self.lines()[-40:]))
+
+    def expect(self, text):
+        """Waits for a transcript line holding `text` after the last one
+        expected; returns the lines from there to it."""
+        def found():
+            lines = self.lines()
+            for index in range(self.seen, len(lines)):
+                if text in lines[index]:
+                    seen, self.seen = self.seen, index + 1
+                    return lines[seen:index + 1]
+            return None
+        return self.wait_until(found, repr(text))
+
+    def type(self, keys):
+        self.driver.find_element("id", "keyboard").send_keys(keys)
+
+    def command(self, line, until="¿Qué desea hacer?"):
+        """Types a line at the prompt; returns the answer's lines, up to the
+        next prompt or the line holding `until`."""
+        self.type(line + Keys.ENTER)
+        self.expect("► " + line)
+        return self.expect(until)[:-1]
+
+    def start_game(self):
+        self.expect("Comenzar")
+        self.type(Keys.ENTER)
+        self.expect("Inicializando la morvandia...")
+        self.expect("¿Qué desea hacer?")
+
+    def screen_text(self):
+        """The canvas read back: every cell two colours of the palette whose
+        pattern is a glyph of the program's font; the rows as text."""
+        pixels = self.driver.execute_script(
+            "return Array.from(document.getElementById('screen').getContext('2d')"
+            ".getImageData(0, 0, 640, 350).data)")
+        glyphs = font_glyphs(ROOT / "src/console/console_font_glyphs.inc")
+        codes = {}
+        for code in list(range(0x20, 0x100)) + list(range(0x20)):
+            codes.setdefault(glyphs[code], code)
+        rows, strays = [], 0
+        for row in range(25):
+            text = ""
+            for column in range(80):
+                colors, bits = [], []
+                for y in range(14):
+                    line = 0
+                    for x in range(8):
+                        at = ((row * 14 + y) * 640 + column * 8 + x) * 4
+                        color = (pixels[at] << 16) | (pixels[at + 1] << 8) | pixels[at + 2]
+                        self.assertIn(color, PALETTE, f"cell {column},{row}")
+                        if color not in colors:
+                            colors.append(color)
+                        line = line << 1 | (color != colors[0])
+                    bits.append(line)
+                self.assertLessEqual(len(colors), 2, f"cell {column},{row}")
+                # The first colour met may be either the background or the
+                # foreground: a glyph or its inverse.
+                pattern, inverse = bytes(bits), bytes(b ^ 0xFF for b in bits)
+                code = codes.get(pattern, codes.get(inverse))
+                if code is None:
+                    strays += 1  # the cursor's cell
+                    code = ord("?")
+                text += bytes([code]).decode("cp437")
+            rows.append(text)
+        self.assertLessEqual(strays, 1)
+        return rows
+
+    def test_a_game_from_the_start_screen_to_its_end_and_a_new_one(self):
+        self.open()
+        notice = self.driver.find_element("id", "notice")
+        self.assertEqual(notice.text, "Pulse una tecla para empezar")
+        time.sleep(0.5)
+        self.assertEqual(self.lines(), [], "the program waits for the first key")
+        self.type("x")
+        self.expect("Viejo dicho")  # the title
+        self.start_game()
+        self.assertIn("No le comprendo.", self.command("¿bailar con ñandúes?"))
+        answer = self.command("abrir puerta")
+        self.assertTrue(answer, "an answer")
+        self.assertTrue(any("¿Qué desea hacer?" in row for row in self.screen_text()))
+        self.type("terminar" + Keys.ENTER)
+        self.expect("Su entierro se efectuará el próximo domingo")
+        self.expect("¿Desea salvar su rastro (S/N)?")
+        self.type("n")
+        self.expect("El programa ha terminado")
+        self.assertIn("El programa ha terminado", notice.text)
+        self.type(" ")
+        self.expect("Comenzar")
+        self.assertFalse(notice.is_displayed())
+
+    def test_a_saved_trace_is_kept_over_a_reload_and_replayed(self):
+        self.open("?mute")
+        self.start_game()
+        commands = ["abrir puerta", "atravesar puerta"]
+        for line in commands:
+            self.command(line)
+        self.driver.find_element("id", "download").click()
+        download = pathlib.Path(self.downloads.name, "TRAVEL.TRK")
+        self.wait_until(download.exists, "the download")
+        self.wait_until(lambda: download.read_bytes() == b"abrir puerta\r\natravesar puerta\r\n",
+                        "the downloaded trace")
+        self.command("salvar", "¿Nombre del fichero rastro?")
+        self.assertEqual(self.command("prueba.trk"), [""])
+        self.wait_until(lambda: self.driver.execute_script(
+            "return document.documentElement.dataset.storage === 'saved'"), "the storage")
+        self.open("?mute")
+        self.start_game()
+        self.command("ejecutar", "¿Nombre del fichero rastro?")
+        replay = self.command("prueba.trk")
+        self.assertNotIn("Fichero rastro no encontrado.", replay)
+        self.assertTrue(all(any(line in shown for shown in replay) for line in commands), replay)
+
+    def test_a_winning_trace_opened_from_the_page_plays_silently_to_the_epilogue(self):
+        # Opened while the title still runs: that run ends for the new one.
+        self.open("?mute")
+        self.expect("Viejo dicho")
+        with tempfile.TemporaryDirectory() as folder:
+            trace = pathlib.Path(folder, "ganar.trk")
+            trace.write_bytes("".join(line + "\r\n" for line in winning_trace()).encode("utf-8"))
+            self.driver.find_element("id", "silent").click()
+            self.driver.find_element("id", "trace-file").send_keys(str(trace))
+            self.expect("Ejecutando el rastro...")
+            during = self.expect("¡Ha logrado salir de la Morvandia!")
+            self.assertFalse(any(line.startswith("► ") for line in during), "a silent replay")
+            self.expect("EPILOGO")
+            self.type(" ")
+            self.expect("¿Desea salvar su rastro (S/N)?")
+            self.type("n")
+            self.expect("El programa ha terminado")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
