@@ -7,7 +7,8 @@ trace opened from the page, and the canvas read back against the fonts and
 the colours.
 
 Usage: tests/web/browser_test.py [unittest arguments]; the page is
-$MORVANDIA_PAGE, by default build-web/morvandia.html."""
+$MORVANDIA_PAGE, by default build-web/morvandia.html. scripts/test-browser
+installs what it needs and runs it."""
 import os
 import pathlib
 import re

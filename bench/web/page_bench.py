@@ -1,0 +1,181 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""Figures of the browser build in headless Chromium: the page's size, the
+time from opening it to the title's first frame, the CPU the page uses while
+it waits at the prompt, and the commands a second of a silent replay of the
+same 10,000-command trace natively (build/morvandia, when built) and in the
+page.
+
+Usage: bench/web/page_bench.py [PAGE] (default build-web/morvandia.html);
+scripts/web builds the page, scripts/test-browser installs the browser."""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, "/usr/lib/python3/dist-packages")
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PAGE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build-web/morvandia.html").resolve()
+COMMANDS = 10_000
+# bench/trace_replay_bench's mix without "mirar": looking around wipes the
+# window, 23 waits of 2 ms each, which a real host sleeps and the plain host
+# does not; this measures the program, not its waits.
+MIX = ["porciento", "inventario", "tomar antorcha", "mirar la puerta", "soltar antorcha", "pesar nada",
+       "xyzzy"]
+IDLE_S = 10
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--window-size=1100,800"):
+        options.add_argument(argument)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def transcript(driver):
+    return driver.execute_script(
+        "return Array.from(document.getElementById('transcript').children, e => e.textContent)")
+
+
+def wait_for(driver, text, timeout_s=120):
+    deadline = time.monotonic() + timeout_s
+    while time.monotonic() < deadline:
+        if any(text in line for line in transcript(driver)):
+            return
+        time.sleep(0.05)
+    sys.exit(f"page_bench: no {text!r} in the transcript")
+
+
+def cpu_seconds(user_data_dir):
+    """CPU time so far of all the browser's processes."""
+    processes = {}
+    for proc in pathlib.Path("/proc").iterdir():
+        try:
+            command = (proc / "cmdline").read_bytes().split(b"\0")
+            fields = (proc / "stat").read_text().rsplit(")", 1)[1].split()
+            processes[int(proc.name)] = (command, int(fields[1]), (int(fields[11]) + int(fields[12])))
+        except (OSError, IndexError, ValueError):
+            continue
+    family = {pid for pid, (command, _, _) in processes.items()
+              if any(user_data_dir.encode() in part for part in command)}
+    grown = True
+    while grown:
+        children = {pid for pid, (_, parent, _) in processes.items() if parent in family} - family
+        family |= children
+        grown = bool(children)
+    return sum(processes[pid][2] for pid in family) / CLOCK_TICKS
+
+
+def task_seconds(driver):
+    """The time the page's main thread has spent on tasks (its scripts, the
+    program, style, layout and paint)."""
+    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return next(metric["value"] for metric in metrics if metric["name"] == "TaskDuration")
+
+
+def idle_percent(driver, user_data_dir):
+    """The share of a core over IDLE_S seconds from now: of the page's main
+    thread, and of all the browser's processes (compositing included)."""
+    driver.execute_cdp_cmd("Performance.enable", {})
+    tasks, everything = task_seconds(driver), cpu_seconds(user_data_dir)
+    time.sleep(IDLE_S)
+    tasks_after, everything_after = task_seconds(driver), cpu_seconds(user_data_dir)
+    return 100 * (tasks_after - tasks) / IDLE_S, 100 * (everything_after - everything) / IDLE_S
+
+
+def native_rate(trace):
+    """Commands a second of the native program on the plain host, start-up
+    to the save question included."""
+    binary = ROOT / "build/morvandia"
+    if not binary.exists():
+        return None
+    best = None
+    for _ in range(3):
+        start = time.perf_counter()
+        subprocess.run([binary, "--plain", trace, "/I"], input=b"n", stdout=subprocess.DEVNULL, check=False)
+        elapsed = time.perf_counter() - start
+        best = elapsed if best is None else min(best, elapsed)
+    return COMMANDS / best
+
+
+def main():
+    print(f"page: {PAGE.stat().st_size} bytes")
+    driver = browser()
+    try:
+        user_data_dir = driver.capabilities["chrome"]["userDataDir"]
+        # Opening to the title's first frame: ?mute starts the program at once.
+        firsts = []
+        for _ in range(5):
+            driver.get(PAGE.as_uri() + "?mute")
+            while driver.execute_script("return window.morvandiaTimes.firstFrame") is None:
+                time.sleep(0.01)
+            firsts.append(driver.execute_script("return window.morvandiaTimes.firstFrame"))
+        print(f"opening to the title's first frame: {sorted(firsts)[2]:.0f} ms (median of 5)")
+
+        # Idle at the prompt: only the cursor blinks. An empty page in the
+        # same browser shows what the browser costs by itself.
+        wait_for(driver, "Comenzar")
+        driver.find_element("id", "keyboard").send_keys(Keys.ENTER)
+        wait_for(driver, "¿Qué desea hacer?")
+        time.sleep(1)
+        tasks, everything = idle_percent(driver, user_data_dir)
+        print(f"idle at the prompt over {IDLE_S} s: the page's main thread {tasks:.2f}% of a core, "
+              f"the whole browser {everything:.2f}%")
+        driver.get("about:blank")
+        time.sleep(1)
+        tasks, everything = idle_percent(driver, user_data_dir)
+        print(f"an empty page over {IDLE_S} s: its main thread {tasks:.2f}% of a core, "
+              f"the whole browser {everything:.2f}%")
+        driver.get(PAGE.as_uri() + "?mute")
+
+        # A silent replay: from choosing the file to the greeting after the
+        # replay (the program neither shows nor waits for anything between,
+        # so the page learns of the greeting as soon as the replay is over);
+        # natively from starting the program to its end.
+        with tempfile.TemporaryDirectory() as folder:
+            trace = pathlib.Path(folder, "bench.trk")
+            lines = [MIX[i % len(MIX)] for i in range(COMMANDS)] + ["terminar"]
+            trace.write_bytes("".join(line + "\r\n" for line in lines).encode())
+            rates = []
+            for _ in range(3):
+                driver.execute_script("""
+                  window.replayTimes = {};
+                  new MutationObserver(function (changes) {
+                    changes.forEach(function (change) {
+                      change.addedNodes.forEach(function (node) {
+                        var text = node.textContent;
+                        if (/^Buen(os|as) /.test(text) && replayTimes.start) replayTimes.end = performance.now();
+                      });
+                    });
+                  }).observe(document.getElementById('transcript'), { childList: true });
+                  document.getElementById('trace-file').addEventListener('change', function () {
+                    replayTimes.start = performance.now();
+                  }, { once: true });""")
+                silent = driver.find_element("id", "silent")
+                if not silent.is_selected():
+                    silent.click()
+                driver.find_element("id", "trace-file").send_keys(str(trace))
+                deadline = time.monotonic() + 120
+                while not driver.execute_script("return window.replayTimes.end") and time.monotonic() < deadline:
+                    time.sleep(0.02)
+                times = driver.execute_script("return window.replayTimes")
+                rates.append(COMMANDS / ((times["end"] - times["start"]) / 1000))
+            print(f"silent replay of {COMMANDS} commands in the page: {max(rates):.0f} commands/s (best of 3)")
+            native = native_rate(trace)
+            if native:
+                print(f"the same natively (build/morvandia --plain): {native:.0f} commands/s (best of 3), "
+                      f"{native / max(rates):.1f} times the page's")
+    finally:
+        driver.quit()
+
+
+if __name__ == "__main__":
+    main()
