@@ -3,7 +3,7 @@
 """Figures of the browser build in headless Chromium: the page's size, the
 time from opening it to the title's first frame, the CPU the page uses while
 it waits at the prompt, and the commands a second of a silent replay of the
-same 10,000-command trace natively (build/morvandia, when built) and in the
+same 10,000-command trace natively (build/src/morvandia, when built) and in the
 page.
 
 Usage: bench/web/page_bench.py [PAGE] (default build-web/morvandia.html);
@@ -94,7 +94,7 @@ def idle_percent(driver, user_data_dir):
 def native_rate(trace):
     """Commands a second of the native program on the plain host, start-up
     to the save question included."""
-    binary = ROOT / "build/morvandia"
+    binary = ROOT / "build/src/morvandia"
     if not binary.exists():
         return None
     best = None
@@ -136,29 +136,26 @@ def main():
               f"the whole browser {everything:.2f}%")
         driver.get(PAGE.as_uri() + "?mute")
 
-        # A silent replay: from choosing the file to the greeting after the
-        # replay (the program neither shows nor waits for anything between,
-        # so the page learns of the greeting as soon as the replay is over);
-        # natively from starting the program to its end.
+        # A silent replay: in the page from "Ejecutando el rastro..." to the
+        # greeting after the replay; natively the whole program, from its
+        # start to its end.
         with tempfile.TemporaryDirectory() as folder:
             trace = pathlib.Path(folder, "bench.trk")
             lines = [MIX[i % len(MIX)] for i in range(COMMANDS)] + ["terminar"]
             trace.write_bytes("".join(line + "\r\n" for line in lines).encode())
             rates = []
             for _ in range(3):
+                # The program appends the lines of one task together; each
+                # line's own moment is taken as it is appended.
                 driver.execute_script("""
                   window.replayTimes = {};
-                  new MutationObserver(function (changes) {
-                    changes.forEach(function (change) {
-                      change.addedNodes.forEach(function (node) {
-                        var text = node.textContent;
-                        if (/^Buen(os|as) /.test(text) && replayTimes.start) replayTimes.end = performance.now();
-                      });
-                    });
-                  }).observe(document.getElementById('transcript'), { childList: true });
-                  document.getElementById('trace-file').addEventListener('change', function () {
-                    replayTimes.start = performance.now();
-                  }, { once: true });""")
+                  var transcript = document.getElementById('transcript');
+                  transcript.appendChild = function (node) {
+                    var text = node.textContent;
+                    if (text === 'Ejecutando el rastro...') replayTimes.start = performance.now();
+                    if (/^Buen(os|as) /.test(text) && replayTimes.start) replayTimes.end = performance.now();
+                    return Node.prototype.appendChild.call(this, node);
+                  };""")
                 silent = driver.find_element("id", "silent")
                 if not silent.is_selected():
                     silent.click()
@@ -171,7 +168,7 @@ def main():
             print(f"silent replay of {COMMANDS} commands in the page: {max(rates):.0f} commands/s (best of 3)")
             native = native_rate(trace)
             if native:
-                print(f"the same natively (build/morvandia --plain): {native:.0f} commands/s (best of 3), "
+                print(f"the same natively (build/src/morvandia --plain): {native:.0f} commands/s (best of 3), "
                       f"{native / max(rates):.1f} times the page's")
     finally:
         driver.quit()
