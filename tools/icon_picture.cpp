@@ -7,8 +7,8 @@
 #include "console/atmosphere_window.h"
 #include "console/console_font.h"
 #include "console/screen_window.h"
-#include "hosts/window/screen_picture.h"
-#include "hosts/window/standard_font.h"
+#include "hosts/picture/screen_picture.h"
+#include "hosts/picture/standard_font.h"
 
 namespace icon {
 namespace {

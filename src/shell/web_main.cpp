@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/page_bridge.h"
 #include "shell/program_run.h"
+#include "shell/recovery.h"
 
 namespace {
 
@@ -70,11 +73,16 @@ int main() {
     shell::GameParameters parameters;
     parameters.trace_file = StartArgument(0);
     parameters.switches = StartArgument(1);
+    // Each game keeps its recovery trace in the stored folder too.
+    std::string recovery_problem;
+    std::unique_ptr<command::RecoveryTrace> recovery = shell::OpenRecovery(false, recovery_problem);
     shell::ProgramEnd end;
     {
       hosts::BrowserHost host(console::ConsoleFont());
-      end = shell::RunProgram(host, parameters, {&output.lines}, {&output.screens});
+      end = shell::RunProgram(host, parameters, {&output.lines}, {&output.screens}, std::nullopt,
+                              recovery.get());
     }
+    recovery.reset();
     std::fflush(stdout);
     morvandia_page_program_ended(Report(end).c_str());
   }

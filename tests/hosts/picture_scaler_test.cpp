@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "hosts/window/screen_picture.h"
+#include "hosts/picture/screen_picture.h"
 
 namespace {
 

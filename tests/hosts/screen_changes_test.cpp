@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "hosts/window/screen_changes.h"
+#include "hosts/picture/screen_changes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/window/screen_picture.h"
-#include "hosts/window/standard_font.h"
+#include "hosts/picture/screen_picture.h"
+#include "hosts/picture/standard_font.h"
 
 namespace {
 

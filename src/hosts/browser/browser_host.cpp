@@ -18,6 +18,7 @@
 #include "hosts/keyboard/dom_keys.h"
 #include "hosts/keyboard/typed_text.h"
 #include "hosts/picture/picture_placement.h"
+#include "hosts/picture/screen_changes.h"
 #include "hosts/picture/screen_picture.h"
 #include "hosts/picture/standard_font.h"
 #include "hosts/system/system_facts.h"
@@ -70,8 +71,7 @@ struct BrowserHost::State {
   std::vector<uint32_t> picture = std::vector<uint32_t>(kPictureWidthPx * kPictureHeightPx);
   std::vector<uint32_t> canvas = std::vector<uint32_t>(kPictureWidthPx * kPictureHeightPx);
   TextScreen presented;
-  std::optional<TextScreen> shown;
-  bool shown_cursor_on = false;
+  std::optional<ShownScreen> shown;  // what the canvas shows, once it shows a screen
 
   std::deque<platform::Key> keys;
   bool break_pending = false;
@@ -82,44 +82,21 @@ struct BrowserHost::State {
   WaitDeadline deadline;
 };
 
-// Only the band of cell rows that differ from what the canvas shows is put
-// on it: typing a letter changes one row, scrolling all of the window.
+// Only the cells whose pixels changed are drawn and put on the canvas:
+// typing a letter changes one cell, scrolling the window's rows.
 void BrowserHost::State::Draw(uint64_t now_ns) {
-  const bool cursor_on = CursorOn(now_ns);
-  int first = platform::kScreenRows;
-  int last = -1;
-  auto mark = [&](int row) {
-    first = std::min(first, row);
-    last = std::max(last, row);
-  };
-  if (!shown || shown->font != presented.font) {
-    mark(0);
-    mark(platform::kScreenRows - 1);
-  } else {
-    for (int row = 0; row < platform::kScreenRows; ++row) {
-      const auto begin = row * platform::kScreenColumns;
-      if (!std::equal(presented.cells.begin() + begin,
-                      presented.cells.begin() + begin + platform::kScreenColumns,
-                      shown->cells.begin() + begin)) {
-        mark(row);
-      }
+  const ShownScreen now{presented, CursorOn(now_ns)};
+  for (const CellArea& area : ChangedAreas(shown ? &*shown : nullptr, now)) {
+    DrawCells(now.screen, fonts, false, now.cursor_on, area, picture);
+    const int x = area.column * kCellWidthPx;
+    const int width = area.columns * kCellWidthPx;
+    for (int y = area.row * kCellHeightPx; y < (area.row + area.rows) * kCellHeightPx; ++y) {
+      const auto begin = picture.begin() + y * kPictureWidthPx + x;
+      std::transform(begin, begin + width, canvas.begin() + y * kPictureWidthPx + x, CanvasPixel);
     }
-    const bool cursor_moved = shown->cursor_row != presented.cursor_row ||
-                              shown->cursor_column != presented.cursor_column ||
-                              shown->cursor_shape != presented.cursor_shape;
-    if (cursor_moved || cursor_on != shown_cursor_on) {
-      mark(shown->cursor_row);
-      mark(presented.cursor_row);
-    }
+    morvandia_page_draw(canvas.data(), x, area.row * kCellHeightPx, width, area.rows * kCellHeightPx);
   }
-  if (last < 0) return;
-  DrawScreen(presented, fonts, false, cursor_on, picture);
-  const size_t from = static_cast<size_t>(first) * kCellHeightPx * kPictureWidthPx;
-  const size_t to = static_cast<size_t>(last + 1) * kCellHeightPx * kPictureWidthPx;
-  std::transform(picture.begin() + from, picture.begin() + to, canvas.begin() + from, CanvasPixel);
-  morvandia_page_draw(canvas.data(), first * kCellHeightPx, (last - first + 1) * kCellHeightPx);
-  shown = presented;
-  shown_cursor_on = cursor_on;
+  shown = now;
 }
 
 void BrowserHost::State::Yield(uint64_t now_ns, uint64_t wake_ns) {

@@ -8,9 +8,9 @@
 // page resumes it; every other call returns at once.
 extern "C" {
 
-// Puts rows [first_row_px, first_row_px + rows_px) of the 640 x 350 picture,
-// RGBA bytes row by row from the picture's top, on the canvas.
-void morvandia_page_draw(const uint32_t* rgba, int first_row_px, int rows_px);
+// Puts the rectangle at (x_px, y_px) of the 640 x 350 picture at `rgba`
+// (RGBA bytes row by row from the picture's top) on the canvas.
+void morvandia_page_draw(const uint32_t* rgba, int x_px, int y_px, int width_px, int height_px);
 // Suspends the program until a key, a break or a new start arrives, or
 // `timeout_ms` passes; forever when it is negative.
 void morvandia_page_wait(int timeout_ms);

@@ -3,8 +3,8 @@
 // script (Module.page, set by morvandia.html), which owns the canvas, the
 // input, the sound and the storage.
 mergeInto(LibraryManager.library, {
-  morvandia_page_draw: function (rgba, firstRowPx, rowsPx) {
-    Module.page.draw(HEAPU8.buffer, rgba, firstRowPx, rowsPx);
+  morvandia_page_draw: function (rgba, x, y, width, height) {
+    Module.page.draw(HEAPU8.buffer, rgba, x, y, width, height);
   },
   morvandia_page_wait__deps: ['$Asyncify'],
   morvandia_page_wait: function (timeoutMs) {

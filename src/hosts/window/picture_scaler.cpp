@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "hosts/window/screen_picture.h"
+#include "hosts/picture/screen_picture.h"
 
 namespace hosts {
 namespace {

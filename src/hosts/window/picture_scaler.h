@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "hosts/window/picture_placement.h"
+#include "hosts/picture/picture_placement.h"
 
 namespace hosts {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "hosts/window/picture_placement.h"
+#include "hosts/picture/picture_placement.h"
 
 namespace hosts {
 namespace {

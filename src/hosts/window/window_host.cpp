@@ -21,12 +21,12 @@
 #include "hosts/audio/speaker_output.h"
 #include "hosts/keyboard/typed_text.h"
 #include "hosts/picture/picture_placement.h"
+#include "hosts/picture/screen_changes.h"
 #include "hosts/picture/screen_picture.h"
 #include "hosts/picture/standard_font.h"
 #include "hosts/system/system_facts.h"
 #include "hosts/system/wait_deadline.h"
 #include "hosts/window/png_file.h"
-#include "hosts/window/screen_changes.h"
 #include "hosts/window/sdl_handles.h"
 #include "hosts/window/window_keys.h"
 

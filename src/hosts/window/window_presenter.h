@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "hosts/window/screen_picture.h"
+#include "hosts/picture/screen_picture.h"
 
 struct SDL_Window;
 

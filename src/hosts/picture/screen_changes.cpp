@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "hosts/window/screen_changes.h"
+#include "hosts/picture/screen_changes.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "hosts/window/screen_picture.h"
+#include "hosts/picture/screen_picture.h"
 #include "platform/text_screen.h"
 
 namespace hosts {
