@@ -100,7 +100,8 @@ def native_rate(trace):
     best = None
     for _ in range(3):
         start = time.perf_counter()
-        subprocess.run([binary, "--plain", trace, "/I"], input=b"n", stdout=subprocess.DEVNULL, check=False)
+        subprocess.run([binary, "--plain", trace, "/I"], input=b"n", stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=False)
         elapsed = time.perf_counter() - start
         best = elapsed if best is None else min(best, elapsed)
     return COMMANDS / best

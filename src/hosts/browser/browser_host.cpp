@@ -117,7 +117,11 @@ BrowserHost::BrowserHost(std::span<const uint8_t> program_font)
 
 BrowserHost::~BrowserHost() { current = nullptr; }
 
-void BrowserHost::Present(const TextScreen& screen) { state_->presented = screen; }
+// Drawn at once: the last screen of a run is presented with no wait after it.
+void BrowserHost::Present(const TextScreen& screen) {
+  state_->presented = screen;
+  state_->Draw(MonotonicNs());
+}
 
 KeyEvent BrowserHost::ReadKey() {
   State& s = *state_;
