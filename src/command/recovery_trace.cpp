@@ -65,11 +65,15 @@ int TakeLock(const std::string& path) {
 }
 
 // Makes a lock file of this run's own, named by the prefix (and a number
-// after it if that name is taken), and takes its lock; the name without its
-// ending, or empty when none can be made.
+// after it if that name is taken, by a running game's lock or an ended
+// game's trace), and takes its lock; the name without its ending, or empty
+// when none can be made. A name's trace decides too, since where every run
+// has the same process number (a browser page) a game that starts in the
+// second another ended would otherwise write over that game's trace.
 std::string MakeOwnLock(const std::string& prefix, int& lock_fd) {
   for (int number = 0; number < 100; ++number) {
     const std::string base = number == 0 ? prefix : prefix + "-" + std::to_string(number);
+    if (access((base + kTraceEnd).c_str(), F_OK) == 0) continue;
     const std::string path = base + kLockEnd;
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,6 +54,25 @@ class RecoveryTraceTest : public testing::Test {
   fs::path root;
   std::string folder;
 };
+
+// A run named as one that ended in the same second (the same process number
+// comes back in a browser page every time) leaves that one's trace alone.
+TEST_F(RecoveryTraceTest, ARunNamedAsAnEndedOneLeavesItsTraceAlone) {
+  Open();  // makes the folder
+  const long long now = static_cast<long long>(std::time(nullptr));
+  std::vector<fs::path> ended;
+  for (long long second : {now, now + 1}) {
+    const std::string name = "partida-" + std::to_string(getpid()) + "-" + std::to_string(second) + ".trk";
+    ended.push_back(fs::path(folder) / name);
+    Write(ended.back().filename(), "abrir puerta\r\n");
+  }
+  auto recovery = Open();
+  recovery->Keep({"mirar"});
+  for (const fs::path& path : ended) {
+    EXPECT_NE(fs::path(recovery->Path()), path);
+    EXPECT_EQ(Contents(path.string()), "abrir puerta\r\n") << path;
+  }
+}
 
 TEST_F(RecoveryTraceTest, KeepsTheHistoryAsATraceInAFolderOfTheUsersOwn) {
   auto recovery = Open();
