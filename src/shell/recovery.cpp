@@ -19,12 +19,13 @@ std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& p
   return recovery;
 }
 
-std::string RecoveryNotice(const command::RecoveryTrace* recovery, const std::string& problem) {
+std::string RecoveryNotice(const command::RecoveryTrace* recovery, const std::string& problem,
+                           const std::string& how_to_continue) {
   if (!recovery) return "morvandia: " + problem;
   if (recovery->WriteFailed()) {
     return "morvandia: no se pudo guardar la partida para continuarla en " + recovery->Path();
   }
-  if (recovery->Kept()) return "Para seguir con esta partida: morvandia --continue";
+  if (recovery->Kept()) return "Para seguir con esta partida: " + how_to_continue;
   return {};
 }
 

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The page's third start argument when its "Continuar partida" started the run.
+constexpr const char* kContinueArgument = "--continue";
+
 std::string StartArgument(int index) {
   std::vector<char> text(1024);
   const int length = morvandia_page_start_argument(index, text.data(), static_cast<int>(text.size()));
@@ -73,17 +76,28 @@ int main() {
     shell::GameParameters parameters;
     parameters.trace_file = StartArgument(0);
     parameters.switches = StartArgument(1);
-    // Each game keeps its recovery trace in the stored folder too.
+    // Each game keeps its recovery trace in the stored folder too; the
+    // page's "Continuar partida" goes on with the one that ended last, as
+    // --continue does.
+    const bool resume = StartArgument(2) == kContinueArgument;
     std::string recovery_problem;
-    std::unique_ptr<command::RecoveryTrace> recovery = shell::OpenRecovery(false, recovery_problem);
+    std::unique_ptr<command::RecoveryTrace> recovery = shell::OpenRecovery(resume, recovery_problem);
+    if (resume && !recovery) {
+      morvandia_page_program_ended(("morvandia: " + recovery_problem).c_str());
+      continue;
+    }
     shell::ProgramEnd end;
     {
       hosts::BrowserHost host(console::ConsoleFont());
       end = shell::RunProgram(host, parameters, {&output.lines}, {&output.screens}, std::nullopt,
                               recovery.get());
     }
+    std::string report = Report(end);
+    const std::string notice =
+        shell::RecoveryNotice(recovery.get(), recovery_problem, "pulse «Continuar partida»");
+    if (!notice.empty()) report += (report.empty() ? "" : "\n") + notice;
     recovery.reset();
     std::fflush(stdout);
-    morvandia_page_program_ended(Report(end).c_str());
+    morvandia_page_program_ended(report.c_str());
   }
 }

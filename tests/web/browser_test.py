@@ -177,11 +177,17 @@ class PageTest(unittest.TestCase):
         self.expect("Su entierro se efectuará el próximo domingo")
         self.expect("¿Desea salvar su rastro (S/N)?")
         self.type("n")
+        self.expect("Para seguir con esta partida: pulse «Continuar partida»")
         self.expect("El programa ha terminado")
         self.assertIn("El programa ha terminado", notice.text)
         self.type(" ")
         self.expect("Comenzar")
         self.assertFalse(notice.is_displayed())
+        # The game that ended without a save goes on from where it was.
+        self.driver.find_element("id", "continue").click()
+        self.expect("Usted se encuentra en una habitación para huéspedes.")
+        self.expect("¿Qué desea hacer?")
+        self.assertIn("Usted sale a un pasillo deslumbrante de mármol blanco.", self.command("atravesar puerta"))
 
     def test_a_saved_trace_is_kept_over_a_reload_and_replayed(self):
         self.open("?mute")
