@@ -3,7 +3,6 @@
 // replays it on a world made afresh. The game draws no random numbers, so
 // the replay makes exactly the world the history made.
 #include <algorithm>
-#include <utility>
 
 #include "command/game.h"
 
@@ -34,15 +33,16 @@ void Game::Undo() {
 
 void Game::ReplayHistory() {
   rebuilding_ = true;
-  const bool output = std::exchange(world::OutputEnabled, false);
-  for (const HistoryEntry& entry : history_) {
-    line_ = entry.line;
-    PrepareCommand();
-    Execute();
-    // The scripted events run between commands, as in play.
-    if (Won() || Finished()) break;
+  {
+    const world::OutOfSight hidden;
+    for (const HistoryEntry& entry : history_) {
+      line_ = entry.line;
+      PrepareCommand();
+      Execute();
+      // The scripted events run between commands, as in play.
+      if (Won() || Finished()) break;
+    }
   }
-  world::OutputEnabled = output;
   rebuilding_ = false;
 }
 

@@ -174,9 +174,10 @@ int RunMorvandia(const GameParameters& parameters,
     world::OutputEnabled = true;
   }
   if (resuming) {
-    world::OutputEnabled = false;
-    game->ReplayLines(recovery->Claimed());
-    world::OutputEnabled = true;
+    {
+      const world::OutOfSight hidden;
+      game->ReplayLines(recovery->Claimed());
+    }
     game->Player()->LookAround();
   }
 

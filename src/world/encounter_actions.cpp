@@ -89,7 +89,7 @@ void Character::Cross(const std::string& name) {
   Room* destination = door.OpenDestination();
   if (destination == nullptr) {
     Say("OUCH! Usted se ha golpeado las narices.");
-    console::ThudSound();
+    if (EffectsEnabled) console::ThudSound();
     Say("Trate de abrir antes.");
     return;
   }

@@ -12,6 +12,7 @@
 namespace world {
 
 bool OutputEnabled = true;
+bool EffectsEnabled = true;
 
 std::string Clip(std::string text) {
   if (text.size() > kMaxText) text.resize(kMaxText);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "world/collection.h"
 
@@ -31,6 +32,26 @@ enum class Kind : uint8_t {
 
 // While false, Say writes nothing (a silent replay).
 extern bool OutputEnabled;
+// While false, actions play no sound and wipe no window either: a world
+// rebuilt from its history (an undo, a game continued) is rebuilt at once.
+extern bool EffectsEnabled;
+
+// While one lives, the world changes out of the player's sight: nothing is
+// said, heard or wiped.
+class OutOfSight {
+ public:
+  OutOfSight() : output_(std::exchange(OutputEnabled, false)), effects_(std::exchange(EffectsEnabled, false)) {}
+  ~OutOfSight() {
+    OutputEnabled = output_;
+    EffectsEnabled = effects_;
+  }
+  OutOfSight(const OutOfSight&) = delete;
+  OutOfSight& operator=(const OutOfSight&) = delete;
+
+ private:
+  bool output_;
+  bool effects_;
+};
 
 // Texts are code page 437, at most 255 characters.
 inline constexpr size_t kMaxText = 255;

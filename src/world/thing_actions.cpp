@@ -10,7 +10,7 @@ using namespace action_texts;
 
 void Character::LookAround() {
   if (Dead()) return;
-  if (console::Window != nullptr) {
+  if (console::Window != nullptr && EffectsEnabled) {
     console::Window->Wipe();
     console::Window->StartParagraph();
   }

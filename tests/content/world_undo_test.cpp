@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -181,6 +182,25 @@ TEST_F(UndoTest, TakesTheReportsOfProgressAfterTheCommandWithIt) {
   Type("porciento");
   EXPECT_EQ(Type("deshacer"), (Lines{"No hay nada que deshacer."}));
   EXPECT_EQ(LogLines(), (Lines{"porciento"}));
+}
+
+// The world is rebuilt out of sight and at once: the thuds of the doors the
+// player walked into are not played again.
+TEST_F(UndoTest, RebuildsTheWorldWithoutItsSounds) {
+  const char* bumps[] = {"atravesar puerta", "atravesar puerta", "abrir puerta"};
+  PlayTurns(bumps);
+  host.ClearTones();
+  Over();
+  const Lines answer = Type("deshacer");
+  ExpectTakenBack(answer, "abrir puerta");
+  // The thud falls from 500 Hz in steps of 5; the look around's rumble is
+  // the only sound the undo makes.
+  std::vector<uint16_t> sounded;
+  for (const auto& tone : host.Tones()) {
+    if (tone.freq_hz != 0) sounded.push_back(tone.freq_hz);
+  }
+  const std::vector<uint16_t> thud_start = {500, 495, 490};
+  EXPECT_EQ(std::search(sounded.begin(), sounded.end(), thud_start.begin(), thud_start.end()), sounded.end());
 }
 
 TEST_F(UndoTest, RepeatedGoesBackToTheStartThenSaysThereIsNothingMore) {
