@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -53,12 +54,18 @@ int Replay(const std::string& trace) {
 
 void BM_ReplayTenThousandCommands(benchmark::State& state) {
   const std::string trace = WriteTrace();
+  // Each game the benchmark ends keeps a recovery trace: in a folder of its
+  // own, never the user's state folder.
+  std::string state_folder = "/tmp/morvandia-bench-state-XXXXXX";
+  if (mkdtemp(state_folder.data()) == nullptr) state.SkipWithError("no folder for the recovery traces");
+  setenv("XDG_STATE_HOME", state_folder.c_str(), 1);
   for (auto _ : state) {
     if (Replay(trace) != 0) state.SkipWithError("the program did not end normally");
   }
   state.counters["commands/s"] = benchmark::Counter(static_cast<double>(kCommands * state.iterations()),
                                                     benchmark::Counter::kIsRate);
   std::remove(trace.c_str());
+  std::filesystem::remove_all(state_folder);
 }
 BENCHMARK(BM_ReplayTenThousandCommands)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -98,12 +98,16 @@ def native_rate(trace):
     if not binary.exists():
         return None
     best = None
-    for _ in range(3):
-        start = time.perf_counter()
-        subprocess.run([binary, "--plain", trace, "/I"], input=b"n", stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=False)
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
+    # The games it ends keep their recovery traces here, not in the user's
+    # state folder.
+    with tempfile.TemporaryDirectory() as state:
+        environment = dict(os.environ, XDG_STATE_HOME=state)
+        for _ in range(3):
+            start = time.perf_counter()
+            subprocess.run([binary, "--plain", trace, "/I"], input=b"n", stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=False, env=environment)
+            elapsed = time.perf_counter() - start
+            best = elapsed if best is None else min(best, elapsed)
     return COMMANDS / best
 
 
