@@ -15,9 +15,13 @@ bool TranscriptIsTheTrace(const Options& options) {
   const std::optional<platform::FileId> trace_id = platform::IdOfPath(trace);
   const std::optional<platform::FileId> transcript_id = platform::IdOfPath(options.transcript_file);
   if (trace_id && transcript_id) return trace_id == transcript_id;
-  std::error_code ignored;
-  return std::filesystem::weakly_canonical(trace, ignored) ==
-         std::filesystem::weakly_canonical(options.transcript_file, ignored);
+  // A path that cannot be resolved (a folder that cannot be read) names no
+  // file that could be the other.
+  std::error_code trace_error, transcript_error;
+  const std::filesystem::path trace_path = std::filesystem::weakly_canonical(trace, trace_error);
+  const std::filesystem::path transcript_path =
+      std::filesystem::weakly_canonical(options.transcript_file, transcript_error);
+  return !trace_error && !transcript_error && trace_path == transcript_path;
 }
 
 }  // namespace shell
