@@ -51,13 +51,17 @@ std::string Report(const shell::ProgramEnd& end) {
 
 }  // namespace
 
+// What "Descargar rastro" found.
+enum class DownloadResult : int { NothingToSave = 0, Written = 1, Failed = 2 };
+
 // The trace of the game in progress, written as the game's SALVAR writes it
-// to `path` (UTF-8); false when there is nothing to save or it failed.
+// to `path` (UTF-8).
 extern "C" EMSCRIPTEN_KEEPALIVE int morvandia_save_trace(const char* path) {
   if (!console::Window || !console::Window->History() || console::Window->History()->Count() == 0) {
-    return 0;
+    return static_cast<int>(DownloadResult::NothingToSave);
   }
-  return command::SaveLines(path, *console::Window->History()) ? 1 : 0;
+  return static_cast<int>(command::SaveLines(path, *console::Window->History()) ? DownloadResult::Written
+                                                                                : DownloadResult::Failed);
 }
 
 int main() {
