@@ -10,7 +10,7 @@
 #include "console/read_back.h"
 #include "console/screen_window.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/keys.h"
 
 namespace {

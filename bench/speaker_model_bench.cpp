@@ -7,7 +7,7 @@
 
 #include "console/sound_effects.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/speaker_model.h"
 
 namespace {

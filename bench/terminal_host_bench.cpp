@@ -18,7 +18,7 @@
 #include "console/direct_video.h"
 #include "console/sound_effects.h"
 #include "hosts/terminal/terminal_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "console/screen_window.h"
 #include "content/world_game.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 #include "winning_trace.h"
 

@@ -14,7 +14,7 @@
 
 #include "console/console_font.h"
 #include "hosts/window/window_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 
 namespace {
 

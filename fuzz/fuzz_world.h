@@ -16,7 +16,7 @@
 #include "command/vocabulary.h"
 #include "console/screen_window.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "world/breakable.h"
 
 namespace fuzzing {

@@ -27,7 +27,7 @@ constexpr uint8_t kRightStones[] = {console::kFrameTopRight[1], 0xEA, 0x87};
 platform::TextScreen TabletScreen() {
   const console::WindowSettings colors;
   platform::TextScreen screen;
-  screen.font = platform::ScreenFont::Program;
+  screen.font = platform::ScreenFont::Console;
   for (int column = 0; column < kColumns; ++column) {
     screen.At(column, 0) = {console::kStatusBarChar, console::kStatusBarColorAttr};
   }

@@ -8,7 +8,7 @@
 
 // The program's icon: the stone tablet of the game window under the meander
 // frieze of its status bars, with a large "M" on the tablet, all drawn from
-// the program's own font in the colours the game shows them in.
+// the console font in the colours the game shows them in.
 namespace icon {
 
 // The size the icon is drawn at: one pixel of the font is one pixel here.

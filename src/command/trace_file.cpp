@@ -11,7 +11,7 @@
 #include <cerrno>
 
 #include "platform/cp437.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/file_replace.h"
 #include "platform/file_wait.h"
 #include "platform/open_file.h"

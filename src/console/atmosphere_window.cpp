@@ -21,7 +21,7 @@ uint8_t RandomEntry(const std::array<uint8_t, N>& table) {
 void LoadConsoleFont() {
   platform::Randomize();
   platform::SetTextMode();
-  if (HasEgaDisplay()) platform::Screen().font = platform::ScreenFont::Program;
+  if (HasEgaDisplay()) platform::Screen().font = platform::ScreenFont::Console;
 }
 
 bool HasEgaDisplay() { return platform::Display().ega_class; }

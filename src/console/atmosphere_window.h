@@ -25,7 +25,7 @@ inline constexpr uint8_t kFrameTopLeft = 0x83;
 inline constexpr std::array<uint8_t, 2> kFrameTopRight = {0x84, 0x85};
 
 // Seeds the random generator, sets the 80x25 colour text mode and, on an
-// EGA-class display, shows the program's own font.
+// EGA-class display, shows the console font.
 void LoadConsoleFont();
 bool HasEgaDisplay();
 // The game window for this display: the stone tablet where the program's

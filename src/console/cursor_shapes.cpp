@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/cursor_shapes.h"
 
-#include "platform/console.h"
+#include "platform/machine.h"
 
 namespace console {
 

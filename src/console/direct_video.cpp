@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/console.h"
+#include "platform/machine.h"
 
 namespace console {
 namespace {

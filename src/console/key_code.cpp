@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/key_code.h"
 
-#include "platform/console.h"
+#include "platform/machine.h"
 
 namespace console {
 

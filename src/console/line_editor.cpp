@@ -8,7 +8,7 @@
 #include "console/direct_video.h"
 #include "console/screen_window.h"
 #include "console/sound_effects.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/keys.h"
 
 namespace console {

@@ -5,7 +5,7 @@
 
 #include "console/cursor_shapes.h"
 #include "console/text_pager.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 
 namespace console {

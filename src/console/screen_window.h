@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/read_back.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 
 namespace console {
 
@@ -46,7 +46,7 @@ void SetTypingDelay(int level);
 inline constexpr char kPrompt[] = "\x10 ";
 
 // The status bars at the top and the bottom of the screen: a row of the
-// meander (in the program's font) in dark grey on cyan, or on black on a
+// meander (in the console font) in dark grey on cyan, or on black on a
 // monochrome display.
 inline constexpr uint8_t kStatusBarChar = 0xB2;
 inline constexpr uint8_t kStatusBarColorAttr = 0x38;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/console.h"
+#include "platform/machine.h"
 
 namespace console {
 

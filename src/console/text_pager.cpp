@@ -9,7 +9,7 @@
 #include "console/help_texts.h"
 #include "console/key_code.h"
 #include "console/screen_observer.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 

@@ -8,7 +8,7 @@
 #include "console/screen_observer.h"
 #include "console/sound_effects.h"
 #include "console/title_texts.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 
 namespace console {

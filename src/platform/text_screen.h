@@ -21,7 +21,7 @@ struct Cell {
 enum class CursorShape : uint8_t { Underline, Block, Hidden };
 
 // Which 256-glyph character set the adapter shows.
-enum class ScreenFont : uint8_t { Standard, Program };
+enum class ScreenFont : uint8_t { Standard, Console };
 
 // What the program can learn about the display adapter.
 struct DisplayFacts {

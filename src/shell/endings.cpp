@@ -3,7 +3,7 @@
 
 #include "console/sound_effects.h"
 #include "content/epilogue_texts.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 
 namespace shell {

@@ -47,7 +47,7 @@ std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
   hosts::TerminalOptions terminal;
   terminal.mute = mute;
   terminal.dos_palette = options.colors == shell::ColorChoice::Dos;
-  terminal.program_font_unicode = console::ConsoleFontUnicode;
+  terminal.console_font_unicode = console::ConsoleFontUnicode;
   return std::make_unique<hosts::TerminalHost>(terminal);
 }
 

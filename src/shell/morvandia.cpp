@@ -15,7 +15,7 @@
 #include "console/text_pager.h"
 #include "console/title_screen.h"
 #include "content/world_game.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 #include "shell/endings.h"
 #include "world/text_folding.h"

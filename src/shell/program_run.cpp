@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/program_exit.h"
 
 namespace shell {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/screen_window.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "world/text_folding.h"
 
 namespace world {

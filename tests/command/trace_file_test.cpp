@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 
 namespace {
 

@@ -114,7 +114,7 @@ TEST(MakeWindowTest, TheDisplayChoosesTheWindowTheFontAndTheLongestLine) {
     const bool atmosphere = dynamic_cast<console::AtmosphereWindow*>(window.get()) != nullptr;
     EXPECT_EQ(atmosphere, c.atmosphere) << c.ega_class << c.color;
     EXPECT_EQ(window->MaxInputLength(), c.max_input_length) << c.ega_class << c.color;
-    EXPECT_EQ(platform::Screen().font == platform::ScreenFont::Program, c.ega_class);
+    EXPECT_EQ(platform::Screen().font == platform::ScreenFont::Console, c.ega_class);
   }
 }
 

@@ -11,7 +11,7 @@
 #include "console/command_log.h"
 #include "console/screen_window.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 #include "screen_recorder.h"
 

@@ -78,7 +78,7 @@ std::vector<Change> Changes() {
        },
        {{1, 1, 78, 22}}},
       {"the font changes",
-       [](ShownScreen& s) { s.screen.font = platform::ScreenFont::Program; },
+       [](ShownScreen& s) { s.screen.font = platform::ScreenFont::Console; },
        {hosts::kWholeScreen}},
   };
 }

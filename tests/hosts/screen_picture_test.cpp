@@ -53,19 +53,19 @@ class ScreenPictureTest : public ::testing::Test {
     hosts::DrawScreen(screen, fonts, false, cursor_on, pixels);
   }
 
-  const std::vector<uint8_t> program_font = CountingFont();
+  const std::vector<uint8_t> console_font = CountingFont();
   const std::vector<uint8_t> standard_font{hosts::StandardFont().begin(),
                                            hosts::StandardFont().end()};
-  const hosts::PictureFonts fonts{standard_font, program_font};
+  const hosts::PictureFonts fonts{standard_font, console_font};
   platform::TextScreen screen;
   std::vector<uint32_t> pixels = std::vector<uint32_t>(kPictureWidthPx * hosts::kPictureHeightPx);
 };
 
 TEST_F(ScreenPictureTest, CellsAreTheirGlyphsInTheSixteenColoursOfTheFontInForce) {
-  for (platform::ScreenFont font : {platform::ScreenFont::Standard, platform::ScreenFont::Program}) {
+  for (platform::ScreenFont font : {platform::ScreenFont::Standard, platform::ScreenFont::Console}) {
     screen.font = font;
     Draw();
-    const auto& glyphs = font == platform::ScreenFont::Program ? program_font : standard_font;
+    const auto& glyphs = font == platform::ScreenFont::Console ? console_font : standard_font;
     ExpectCell(0, 0, glyphs);
     ExpectCell(79, 24, glyphs);
     ExpectCell(40, 12, glyphs);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kBreakMessage =
     "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante.";
-// B2h, the status bars' meander in the program's own font.
+// B2h, the status bars' meander in the console font.
 constexpr const char* kBar = "▒";
 // Dark grey on cyan, the status bars' colours, as the entries of the
 // 256-colour palette nearest the PC's.

@@ -30,9 +30,9 @@ using testing_support::ReadPng;
 
 constexpr int kGlyphBytes = 256 * kCellHeightPx;
 
-// The program's font in the tests: every glyph a full block but for its top
+// The console font in the tests: every glyph a full block but for its top
 // row, so that it differs from the adapter's at a glance.
-std::vector<uint8_t> ProgramFont() {
+std::vector<uint8_t> TestConsoleFont() {
   std::vector<uint8_t> font(kGlyphBytes, 0xFF);
   for (int code = 0; code < 256; ++code) font[code * kCellHeightPx] = 0x00;
   return font;
@@ -87,7 +87,7 @@ class WindowHostTest : public ::testing::Test {
   }
 
   // A known screen: two letters in colours on black, a stone of the
-  // program's font, no cursor.
+  // console font, no cursor.
   static platform::TextScreen KnownScreen(platform::ScreenFont font) {
     platform::TextScreen screen;
     screen.cells.fill(Cell{' ', 0x00});
@@ -128,7 +128,7 @@ class WindowHostTest : public ::testing::Test {
   const std::string screenshot =
       (std::filesystem::temp_directory_path() / ("morvandia_window_" +
                                                  std::to_string(getpid()) + ".png")).string();
-  const std::vector<uint8_t> program_font = ProgramFont();
+  const std::vector<uint8_t> console_font = TestConsoleFont();
   const std::vector<uint8_t> standard_font{hosts::StandardFont().begin(),
                                            hosts::StandardFont().end()};
 };
@@ -138,19 +138,19 @@ constexpr hosts::PresentationPath kPaths[] = {hosts::PresentationPath::WindowSur
 
 TEST_F(WindowHostTest, TheWindowAndTheScreenshotShowTheCellsInTheFontAndColours) {
   for (auto [path, font] : {std::pair{kPaths[0], platform::ScreenFont::Standard},
-                            {kPaths[0], platform::ScreenFont::Program},
+                            {kPaths[0], platform::ScreenFont::Console},
                             {kPaths[1], platform::ScreenFont::Standard}}) {
     std::filesystem::remove(screenshot);
     hosts::WindowOptions options = Options();
     options.presentation = path;
-    hosts::WindowHost host(options, program_font);
+    hosts::WindowHost host(options, console_font);
     EXPECT_EQ(host.Presentation(), path);
     const platform::TextScreen screen = KnownScreen(font);
     host.Present(screen);
     PushKey(SDLK_RETURN);
     EXPECT_EQ(host.ReadKey().key, platform::CharKey(platform::kKeyEnter));
 
-    const auto& glyphs = font == platform::ScreenFont::Program ? program_font : standard_font;
+    const auto& glyphs = font == platform::ScreenFont::Console ? console_font : standard_font;
     const Picture window = ReadWindow(host.WindowId());
     ASSERT_GT(window.width, 0);
     EXPECT_EQ(window.At(0, 0) & 0xFFFFFF, 0u);  // the black around the picture
@@ -169,7 +169,7 @@ TEST_F(WindowHostTest, TheWindowAndTheScreenshotShowTheCellsInTheFontAndColours)
 TEST_F(WindowHostTest, SdlsSoftwareRendererChoosesTheWindowSurface) {
   hosts::WindowOptions options = Options();
   options.screenshot_file.clear();
-  hosts::WindowHost host(options, program_font);
+  hosts::WindowHost host(options, console_font);
   EXPECT_EQ(host.Presentation(), hosts::PresentationPath::WindowSurface);
 }
 
@@ -182,7 +182,7 @@ TEST_F(WindowHostTest, ChangesAndResizesShowInTheWindowAndNoChangeDrawsNoFrame) 
     hosts::WindowOptions options = Options();
     options.screenshot_file.clear();
     options.presentation = path;
-    hosts::WindowHost host(options, program_font);
+    hosts::WindowHost host(options, console_font);
     platform::TextScreen screen = KnownScreen(platform::ScreenFont::Standard);
     auto show = [&] {
       const uint64_t frames = host.FramesDrawn();
@@ -220,7 +220,7 @@ TEST_F(WindowHostTest, ChangesAndResizesShowInTheWindowAndNoChangeDrawsNoFrame) 
 TEST_F(WindowHostTest, TypedTextAndKeysArriveInOrderAndClosingTheWindowIsABreak) {
   hosts::WindowOptions options = Options();
   options.screenshot_file.clear();
-  hosts::WindowHost host(options, program_font);
+  hosts::WindowHost host(options, console_font);
   PushText("ñé€a");  // the euro sign is not in code page 437
   PushKey(SDLK_LEFT);
   EXPECT_TRUE(host.KeyWaiting());

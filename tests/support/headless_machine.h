@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/cp437.h"
 
 namespace testing_support {

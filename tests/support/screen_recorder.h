@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/screen_observer.h"
-#include "platform/console.h"
+#include "platform/machine.h"
 
 namespace testing_support {
 

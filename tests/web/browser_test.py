@@ -124,7 +124,7 @@ class PageTest(unittest.TestCase):
 
     def screen_text(self):
         """The canvas read back: every cell two colours of the palette whose
-        pattern is a glyph of the program's font; the rows as text."""
+        pattern is a glyph of the console font; the rows as text."""
         pixels = self.driver.execute_script(
             "return Array.from(document.getElementById('screen').getContext('2d')"
             ".getImageData(0, 0, 640, 350).data)")

@@ -48,7 +48,7 @@ BrowserHost::State* current = nullptr;
 }  // namespace
 
 struct BrowserHost::State {
-  explicit State(std::span<const uint8_t> program_font) : fonts{StandardFont(), program_font} {
+  explicit State(std::span<const uint8_t> console_font) : fonts{StandardFont(), console_font} {
     presented.cells.fill(platform::Cell{' ', 0x00});
     presented.cursor_shape = platform::CursorShape::Hidden;
   }
@@ -108,9 +108,9 @@ void BrowserHost::State::Yield(uint64_t now_ns, uint64_t wake_ns) {
   morvandia_page_wait(WaitTimeoutMs(now_ns, wake_ns));
 }
 
-BrowserHost::BrowserHost(std::span<const uint8_t> program_font)
-    : state_(std::make_unique<State>(program_font)) {
-  assert(program_font.size() == StandardFont().size());
+BrowserHost::BrowserHost(std::span<const uint8_t> console_font)
+    : state_(std::make_unique<State>(console_font)) {
+  assert(console_font.size() == StandardFont().size());
   assert(!current);
   current = state_.get();
 }

@@ -19,8 +19,8 @@ namespace hosts {
 // One browser host at a time.
 class BrowserHost : public platform::Host {
  public:
-  // `program_font`: the glyphs the program loads, 256 of 14 rows each.
-  explicit BrowserHost(std::span<const uint8_t> program_font);
+  // `console_font`: the glyphs the game loads (the console font), 256 of 14 rows each.
+  explicit BrowserHost(std::span<const uint8_t> console_font);
   ~BrowserHost() override;
 
   void Present(const platform::TextScreen& screen) override;

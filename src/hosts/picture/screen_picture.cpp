@@ -38,7 +38,7 @@ void DrawCells(const platform::TextScreen& screen, const PictureFonts& fonts, bo
                bool cursor_on, CellArea area, std::span<uint32_t> pixels) {
   assert(pixels.size() == static_cast<size_t>(kPictureWidthPx * kPictureHeightPx));
   const std::span<const uint8_t> font =
-      screen.font == platform::ScreenFont::Program ? fonts.program : fonts.standard;
+      screen.font == platform::ScreenFont::Console ? fonts.console : fonts.standard;
   for (int row = area.row; row < area.row + area.rows; ++row) {
     for (int column = area.column; column < area.column + area.columns; ++column) {
       const platform::Cell& cell = screen.At(column, row);

@@ -28,7 +28,7 @@ inline constexpr std::array<uint32_t, 16> kPalette = {
 struct PictureFonts {
   // 256 glyphs of kCellHeightPx rows each, bit 7 the leftmost pixel.
   std::span<const uint8_t> standard;  // the adapter's own
-  std::span<const uint8_t> program;   // loaded by the program
+  std::span<const uint8_t> console;   // the console font, loaded by the game
 };
 
 // How a monitor shows an attribute: the pixels' colours and whether the

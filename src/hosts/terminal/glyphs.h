@@ -17,7 +17,7 @@ char AsciiStandIn(uint8_t code);
 // that `unicode_of` names for the code's glyph (code 0 as a blank) or, when
 // the terminal is not UTF-8 or would not draw that character one cell wide,
 // the ASCII stand-in of the code page 437 character it is ('#' for a shape
-// code page 437 lacks, such as a stone of the program's own font).
+// code page 437 lacks, such as a stone of the console font).
 using GlyphTable = std::array<wchar_t, 256>;
 using UnicodeOfCode = char32_t (*)(uint8_t code);
 GlyphTable MakeGlyphTable(bool unicode, UnicodeOfCode unicode_of = platform::Cp437ToUnicode);

@@ -118,7 +118,7 @@ struct TerminalHost::State {
 
   void Present(const TextScreen& screen);
   const GlyphTable& GlyphsOf(platform::ScreenFont font) const {
-    return font == platform::ScreenFont::Program ? program_glyphs : standard_glyphs;
+    return font == platform::ScreenFont::Console ? console_glyphs : standard_glyphs;
   }
   KeyEvent ReadKey();
   void WaitMs(uint32_t delay_ms);
@@ -142,7 +142,7 @@ struct TerminalHost::State {
   int output_fd;
   bool unicode;
   GlyphTable standard_glyphs;
-  GlyphTable program_glyphs;
+  GlyphTable console_glyphs;
   TerminalSignals signals;  // before curses starts, so that curses leaves them alone
   std::FILE* input = nullptr;
   std::FILE* output = nullptr;
@@ -168,8 +168,8 @@ TerminalHost::State::State(const TerminalOptions& options)
       output_fd(options.output_fd),
       unicode((std::setlocale(LC_ALL, ""), IsUtf8(nl_langinfo(CODESET)))),
       standard_glyphs(MakeGlyphTable(unicode)),
-      program_glyphs(options.program_font_unicode
-                         ? MakeGlyphTable(unicode, options.program_font_unicode)
+      console_glyphs(options.console_font_unicode
+                         ? MakeGlyphTable(unicode, options.console_font_unicode)
                          : standard_glyphs) {
   termios shell_modes{};
   if (!isatty(input_fd) || !isatty(output_fd) || tcgetattr(input_fd, &shell_modes) != 0) {

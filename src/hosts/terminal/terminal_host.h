@@ -20,7 +20,7 @@ struct TerminalOptions {
   // The Unicode characters that stand for the glyphs of the program's own
   // font, shown while the screen uses that font; without them it shows as
   // the standard one.
-  char32_t (*program_font_unicode)(uint8_t code) = nullptr;
+  char32_t (*console_font_unicode)(uint8_t code) = nullptr;
 };
 
 // The 80x25 screen in a real terminal through ncursesw, centred in a larger

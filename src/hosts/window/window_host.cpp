@@ -131,7 +131,7 @@ int StartScale() {
 }  // namespace
 
 struct WindowHost::State {
-  State(const WindowOptions& options, std::span<const uint8_t> program_font);
+  State(const WindowOptions& options, std::span<const uint8_t> console_font);
 
   void Pump();
   void PumpIfStale(uint64_t now_ns);
@@ -175,9 +175,9 @@ struct WindowHost::State {
   WaitDeadline deadline;
 };
 
-WindowHost::State::State(const WindowOptions& host_options, std::span<const uint8_t> program_font)
-    : options(host_options), fonts{StandardFont(), program_font} {
-  assert(program_font.size() == StandardFont().size());
+WindowHost::State::State(const WindowOptions& host_options, std::span<const uint8_t> console_font)
+    : options(host_options), fonts{StandardFont(), console_font} {
+  assert(console_font.size() == StandardFont().size());
   const int scale = StartScale();
   window = Opened(SDL_CreateWindow("Morvandia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kMonitorWidthPx * scale, kMonitorHeightPx * scale,
@@ -286,8 +286,8 @@ void WindowHost::State::TakeScreenshot() {
   }
 }
 
-WindowHost::WindowHost(const WindowOptions& options, std::span<const uint8_t> program_font)
-    : state_(std::make_unique<State>(options, program_font)) {}
+WindowHost::WindowHost(const WindowOptions& options, std::span<const uint8_t> console_font)
+    : state_(std::make_unique<State>(options, console_font)) {}
 
 WindowHost::~WindowHost() = default;
 

@@ -34,8 +34,8 @@ struct WindowOptions {
 // can be opened. One window host at a time.
 class WindowHost : public platform::Host {
  public:
-  // `program_font`: the glyphs the program loads, 256 of 14 rows each.
-  WindowHost(const WindowOptions& options, std::span<const uint8_t> program_font);
+  // `console_font`: the glyphs the game loads (the console font), 256 of 14 rows each.
+  WindowHost(const WindowOptions& options, std::span<const uint8_t> console_font);
   ~WindowHost() override;
 
   void Present(const platform::TextScreen& screen) override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/console.h"
+#include "platform/machine.h"
 
 #include "headless_machine.h"
 #include "platform/keys.h"
@@ -9,9 +9,9 @@ namespace {
 using platform::Cell;
 using testing_support::HeadlessMachine;
 
-class ConsoleTest : public HeadlessMachine {};
+class MachineTest : public HeadlessMachine {};
 
-TEST_F(ConsoleTest, WrapsAfterTheLastColumnAndScrollsTheWindowInTheCurrentColours) {
+TEST_F(MachineTest, WrapsAfterTheLastColumnAndScrollsTheWindowInTheCurrentColours) {
   platform::ConsoleSetWindow(11, 5, 20, 7);  // 10 columns, 3 rows
   platform::ConsoleSetColors(14, 1);
   platform::ConsoleClear();
@@ -28,7 +28,7 @@ TEST_F(ConsoleTest, WrapsAfterTheLastColumnAndScrollsTheWindowInTheCurrentColour
   EXPECT_EQ(CellAt(21, 6), (Cell{' ', 0x07}));
 }
 
-TEST_F(ConsoleTest, ControlCharacters) {
+TEST_F(MachineTest, ControlCharacters) {
   platform::ConsoleSetWindow(1, 1, 80, 25);
   platform::ConsoleWrite("abc\bX");
   EXPECT_EQ(RowText(1).substr(0, 3), "abX");
@@ -43,7 +43,7 @@ TEST_F(ConsoleTest, ControlCharacters) {
   ASSERT_EQ(host.Tones().size(), 2u);  // the bell is a short tone
 }
 
-TEST_F(ConsoleTest, DeleteLineMovesTheRowsBelowUpWithinTheWindow) {
+TEST_F(MachineTest, DeleteLineMovesTheRowsBelowUpWithinTheWindow) {
   platform::ConsoleSetWindow(1, 1, 5, 3);
   platform::ConsoleWrite("aaaaabbbbbcc");
   platform::ConsoleSetColors(0, 7);
@@ -54,7 +54,7 @@ TEST_F(ConsoleTest, DeleteLineMovesTheRowsBelowUpWithinTheWindow) {
   EXPECT_EQ(CellAt(1, 3), (Cell{' ', 0x70}));
 }
 
-TEST_F(ConsoleTest, GotoIsRelativeToTheWindowAndIgnoresPositionsOutsideIt) {
+TEST_F(MachineTest, GotoIsRelativeToTheWindowAndIgnoresPositionsOutsideIt) {
   platform::ConsoleSetWindow(2, 2, 79, 24);
   platform::ConsoleGoto(3, 4);
   EXPECT_EQ(platform::Screen().cursor_column, 3);
@@ -64,7 +64,7 @@ TEST_F(ConsoleTest, GotoIsRelativeToTheWindowAndIgnoresPositionsOutsideIt) {
   EXPECT_EQ(platform::ConsoleRow(), 4);
 }
 
-TEST_F(ConsoleTest, ExtendedKeysArriveAsZeroThenTheScanCode) {
+TEST_F(MachineTest, ExtendedKeysArriveAsZeroThenTheScanCode) {
   host.report_waiting_keys = true;
   host.PressKey(platform::ExtendedKey(platform::kScanUp));
   host.TypeKeys("a");
@@ -76,7 +76,7 @@ TEST_F(ConsoleTest, ExtendedKeysArriveAsZeroThenTheScanCode) {
   EXPECT_FALSE(platform::ConsoleKeyWaiting());
 }
 
-TEST_F(ConsoleTest, EndOfInputEndsTheProgramWithCodeOne) {
+TEST_F(MachineTest, EndOfInputEndsTheProgramWithCodeOne) {
   try {
     platform::ConsoleReadKey();
     FAIL() << "the read returned";
@@ -85,7 +85,7 @@ TEST_F(ConsoleTest, EndOfInputEndsTheProgramWithCodeOne) {
   }
 }
 
-TEST_F(ConsoleTest, TonesOfEighteenHertzOrLessLeaveTheSpeakerAlone) {
+TEST_F(MachineTest, TonesOfEighteenHertzOrLessLeaveTheSpeakerAlone) {
   platform::ToneOn(18);
   platform::ToneOn(19);
   platform::WaitMs(5);
@@ -95,8 +95,8 @@ TEST_F(ConsoleTest, TonesOfEighteenHertzOrLessLeaveTheSpeakerAlone) {
   EXPECT_EQ(host.Tones(), (std::vector<Tone>{{0, 19}, {5000, 0}}));
 }
 
-TEST_F(ConsoleTest, TextModeRestoresTheStandardFontAndClears) {
-  platform::Screen().font = platform::ScreenFont::Program;
+TEST_F(MachineTest, TextModeRestoresTheStandardFontAndClears) {
+  platform::Screen().font = platform::ScreenFont::Console;
   platform::ConsoleSetWindow(2, 2, 10, 10);
   platform::ConsoleWrite("x");
   platform::SetTextMode();
@@ -105,7 +105,7 @@ TEST_F(ConsoleTest, TextModeRestoresTheStandardFontAndClears) {
   EXPECT_EQ(CellAt(2, 2), (Cell{' ', 0x07}));
 }
 
-TEST_F(ConsoleTest, RandomStaysInRangeAndRepeatsForTheSameSeed) {
+TEST_F(MachineTest, RandomStaysInRangeAndRepeatsForTheSameSeed) {
   platform::SeedRandom(42);
   std::vector<int> first;
   for (int i = 0; i < 1000; ++i) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/console.h"
+#include "platform/machine.h"
 
 #include <algorithm>
 #include <cassert>
