@@ -18,6 +18,7 @@ namespace {
 using platform::literals::operator""_cp437;
 
 constexpr int kEntryCount = 4;
+static_assert(kEntryCount == EntryNumber(MenuQuit), "one entry for each choice");
 constexpr uint8_t kBlock = 0xDB;
 
 constexpr uint8_t kEdgeAttr = 0x07;
@@ -86,11 +87,12 @@ void PrepareMenu() {
   }
 }
 
-int Menu(int column, int row) {
-  int selected = MenuStart;
+MenuChoice Menu(int column, int row) {
+  int selected = EntryNumber(MenuStart);
   for (;;) {
     Draw(column, row, selected);
-    for (ScreenObserver* observer : ScreenObservers()) observer->MenuShown(EntryWords(), selected);
+    const auto choice = static_cast<MenuChoice>(selected);
+    for (ScreenObserver* observer : ScreenObservers()) observer->MenuShown(EntryWords(), choice);
     // Letters share these codes with the arrows: H moves up and P down.
     switch (ReadKeyCode()) {
       case platform::kScanUp:
@@ -100,7 +102,7 @@ int Menu(int column, int row) {
         selected = selected == kEntryCount ? 1 : selected + 1;
         break;
       case platform::kKeyEnter:
-        return selected;
+        return choice;
       default:
         break;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "console/main_menu.h"
+
 namespace console {
 
 // One page of a help text as the pager shows it.
@@ -24,8 +26,8 @@ class ScreenObserver {
   // title sequence or the heading of a help text.
   virtual void LineShown(const std::string& cp437) = 0;
   // The menu, drawn and waiting for a key: the words of its entries and the
-  // number of the selected one, from 1.
-  virtual void MenuShown(const std::vector<std::string>& entries, int selected) = 0;
+  // selected one.
+  virtual void MenuShown(const std::vector<std::string>& entries, MenuChoice selected) = 0;
   // A help page, drawn and waiting for a key.
   virtual void PageShown(const ShownPage& page) = 0;
 };

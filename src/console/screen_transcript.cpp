@@ -23,10 +23,10 @@ void ScreenTranscript::LineShown(const std::string& cp437) {
   Put(platform::Utf8FromCp437(Trimmed(cp437)) + "\n");
 }
 
-void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, int selected) {
+void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuChoice selected) {
   std::string text = "\n";
   for (size_t i = 0; i < entries.size(); ++i) {
-    text += (static_cast<int>(i) + 1 == selected ? "► " : "  ");
+    text += (static_cast<int>(i) + 1 == EntryNumber(selected) ? "► " : "  ");
     text += platform::Utf8FromCp437(entries[i]) + "\n";
   }
   Put(text);

@@ -20,7 +20,7 @@ class ScreenTranscript : public ScreenObserver {
   explicit ScreenTranscript(std::FILE* out) : out_(out) {}
 
   void LineShown(const std::string& cp437) override;
-  void MenuShown(const std::vector<std::string>& entries, int selected) override;
+  void MenuShown(const std::vector<std::string>& entries, MenuChoice selected) override;
   void PageShown(const ShownPage& page) override;
 
  private:

@@ -38,12 +38,13 @@ bool IsColorDisplay() { return platform::Display().color; }
 
 void SetTypingDelay(int level) { Settings.LetterDelay = static_cast<uint8_t>(5 * level); }
 
-std::string StatusLabel(uint16_t status) {
+std::string StatusLabel(WindowStatus status) {
   static const std::array<const char*, 6> kWords = {"Escribiendo...", "Recibiendo...",
                                                     "Cargando...",    "Almacenando...",
                                                     "Esperando...",   "Trabajando..."};
-  if (status < 1 || status > kWords.size()) return {};
-  std::string label = std::string(" \x7F ") + kWords[status - 1];
+  const auto number = static_cast<uint16_t>(status);
+  if (number < 1 || number > kWords.size()) return {};
+  std::string label = std::string(" \x7F ") + kWords[number - 1];
   label.resize(17, ' ');
   return label;
 }
@@ -80,7 +81,7 @@ void ScreenWindow::ClearToLineEnd() {
             Settings.NormalAttr);
 }
 
-void ScreenWindow::SetBorderMode(uint8_t mode) { border_mode_ = mode; }
+void ScreenWindow::SetBorderMode(BorderModes mode) { border_mode_ = mode; }
 
 void ScreenWindow::DrawLeftBorder() { FillCells(1, ConsoleRow(), 1, ' ', Settings.NormalAttr); }
 
@@ -145,7 +146,7 @@ std::string ScreenWindow::ReadLine() {
   return line;
 }
 
-void ScreenWindow::SetStatus(uint16_t state) {
+void ScreenWindow::SetStatus(WindowStatus state) {
   status_ = state;
   DrawStatusBars();
 }

@@ -14,7 +14,9 @@ namespace console {
 class CommandLog;
 class WindowObserver;
 
-enum WindowStatus : uint16_t {
+// What the window is doing, as the label on the bottom bar says. The state
+// is none (0) from the window's creation until OpenScreen.
+enum class WindowStatus : uint16_t {
   StatusTyping = 1,
   StatusReceiving = 2,
   StatusLoading = 3,
@@ -22,8 +24,14 @@ enum WindowStatus : uint16_t {
   StatusWaiting = 5,
   StatusWorking = 6,
 };
+// The values carry their type's name already, so they are used without it
+// (console::StatusWorking), as are those of the other enumerations here.
+using enum WindowStatus;
 
-enum BorderModes : uint8_t { BorderWall = 0, BorderTop = 1, BorderNone = 2 };
+// Which border cells the next rows get (only the atmosphere window tells
+// them apart): stones, the rounded top of a paragraph, or none.
+enum class BorderModes : uint8_t { BorderWall = 0, BorderTop = 1, BorderNone = 2 };
+using enum BorderModes;
 
 // The window's colours and typing settings, one set for the whole program.
 struct WindowSettings {
@@ -53,7 +61,7 @@ inline constexpr uint8_t kStatusBarColorAttr = 0x38;
 inline constexpr uint8_t kStatusBarMonoAttr = 0x03;
 
 // The status label shown on the bottom bar: a blank, 7Fh, a blank, the word.
-std::string StatusLabel(uint16_t status);
+std::string StatusLabel(WindowStatus status);
 
 // The framed text window through which the game is read and typed. Text is
 // typed out letter by letter on the last row, the window scrolling upward;
@@ -67,7 +75,7 @@ class ScreenWindow {
 
   virtual void OpenScreen();
   virtual void ClearToLineEnd();
-  virtual void SetBorderMode(uint8_t mode);
+  virtual void SetBorderMode(BorderModes mode);
   virtual void DrawLeftBorder();
   virtual void DrawRightBorder();
   virtual void DrawBorders();
@@ -75,7 +83,7 @@ class ScreenWindow {
   virtual void TypeOut(const std::string& text);
   virtual void WriteLine(const std::string& text);
   virtual std::string ReadLine();
-  virtual void SetStatus(uint16_t state);
+  virtual void SetStatus(WindowStatus state);
   virtual void DrawStatusBars();
   virtual void Wipe();
   virtual void StartParagraph();
@@ -98,8 +106,8 @@ class ScreenWindow {
   ReadBack& TextSoFar() { return text_so_far_; }
 
   uint8_t Attr() const { return attr_; }
-  uint16_t Status() const { return status_; }
-  uint8_t BorderMode() const { return border_mode_; }
+  WindowStatus Status() const { return status_; }
+  BorderModes BorderMode() const { return border_mode_; }
   int MaxInputLength() const { return max_input_length_; }
   CommandLog* History() const { return history_; }
   const platform::WindowRect& Bounds() const { return bounds_; }
@@ -115,10 +123,10 @@ class ScreenWindow {
 
  private:
   uint8_t attr_ = 0;
-  uint16_t status_ = 0;
+  WindowStatus status_{};
   platform::WindowRect bounds_;
   platform::WindowRect saved_window_;
-  uint8_t border_mode_ = BorderWall;
+  BorderModes border_mode_ = BorderWall;
   int max_input_length_ = 0;
   CommandLog* history_ = nullptr;
   ReadBack text_so_far_;

@@ -69,7 +69,7 @@ void InitModules() {
 }
 
 void MenuLoop() {
-  int choice = console::Menu(32, 12);
+  console::MenuChoice choice = console::Menu(32, 12);
   while (choice != console::MenuStart) {
     if (choice == console::MenuIntroduction) console::ShowIntroduction();
     if (choice == console::MenuAdvice) console::ShowAdvice();

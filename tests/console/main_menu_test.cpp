@@ -60,6 +60,9 @@ std::string Centred(const std::string& word) {
 
 const Cell kBlank{' ', 0x07};
 
+// What each entry chooses, from the top.
+const MenuChoice kChoices[] = {MenuStart, MenuIntroduction, MenuAdvice, MenuQuit};
+
 TEST(MenuTest, EgaClassDisplayFramesTheEntriesInStoneAndMarksTheSelection) {
   const std::string left_edges = "\xDB\xE5\xE1\xE5";
   const std::string right_edges = "\xE4\xEA\xE2\xEA";
@@ -67,7 +70,7 @@ TEST(MenuTest, EgaClassDisplayFramesTheEntriesInStoneAndMarksTheSelection) {
     MenuMachine machine(true);
     for (int down = 1; down < selected; ++down) machine.host.TypeKeys("P");
     machine.host.TypeKeys("\r");
-    ASSERT_EQ(Menu(32, 12), selected);
+    ASSERT_EQ(Menu(32, 12), kChoices[selected - 1]);
     // One blank cell is checked on either side of the 18 columns.
     EXPECT_EQ(Cells(31, 12, 20),
               Join({{kBlank}, Painted("\x83" + std::string(15, '\xDB') + "\x84\x85", 0x07), {kBlank}}));
@@ -91,7 +94,7 @@ TEST(MenuTest, OtherDisplaysShowPlainBlocksAndTheSelectionInWhiteOnRed) {
     MenuMachine machine(false);
     for (int down = 1; down < selected; ++down) machine.host.TypeKeys("P");
     machine.host.TypeKeys("\r");
-    ASSERT_EQ(Menu(32, 10), selected);
+    ASSERT_EQ(Menu(32, 10), kChoices[selected - 1]);
     EXPECT_EQ(Cells(31, 10, 18), Join({{kBlank}, Painted(std::string(16, '\xDB'), 0x07), {kBlank}}));
     EXPECT_EQ(Cells(31, 15, 18), Join({{kBlank}, Painted(std::string(16, '\xDB'), 0x07), {kBlank}}));
     for (int i = 1; i <= 4; ++i) {
@@ -111,21 +114,21 @@ TEST(MenuTest, KeysMoveTheSelectionRoundTheEntriesAndEnterChooses) {
   struct Case {
     const char* what;
     std::vector<platform::Key> keys;
-    int chosen;
+    MenuChoice chosen;
   };
   const Case cases[] = {
-      {"Enter alone", {}, 1},
-      {"Up from 1 to 4", {up}, 4},
-      {"Down to 4", {down, down, down}, 4},
-      {"Down from 4 to 1", {down, down, down, down}, 1},
-      {"Up and Down", {up, up, down}, 4},
-      {"H acts as Up", {h}, 4},
-      {"P acts as Down", {p, p}, 3},
+      {"Enter alone", {}, MenuStart},
+      {"Up from 1 to 4", {up}, MenuQuit},
+      {"Down to 4", {down, down, down}, MenuQuit},
+      {"Down from 4 to 1", {down, down, down, down}, MenuStart},
+      {"Up and Down", {up, up, down}, MenuQuit},
+      {"H acts as Up", {h}, MenuQuit},
+      {"P acts as Down", {p, p}, MenuAdvice},
       {"other keys change nothing",
        {platform::CharKey(platform::kKeyEscape), platform::CharKey('h'), platform::CharKey('p'),
         platform::CharKey('2'), platform::ExtendedKey(platform::kScanLeft),
         platform::ExtendedKey(platform::kScanPageDown)},
-       1},
+       MenuStart},
   };
   for (const Case& c : cases) {
     MenuMachine machine(true);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/screen_window.h"
 
+#include <string>
+#include <utility>
+
 #include "console/direct_video.h"
 #include "headless_machine.h"
 
@@ -155,12 +158,16 @@ TEST(ScreenWindowSettingsTest, AMonochromeDisplayTypesInputInNormalAttributes) {
   EXPECT_EQ(platform::Screen().At(0, 0), (Cell{0xB2, 0x03}));
 }
 
-TEST(StatusLabelTest, LabelsAreSeventeenCharactersLong) {
-  for (uint16_t status = 1; status <= 6; ++status) {
-    EXPECT_EQ(console::StatusLabel(status).size(), 17u);
-    EXPECT_EQ(console::StatusLabel(status).substr(0, 3), " \x7F ");
+TEST(StatusLabelTest, EachStateHasItsLabelOfSeventeenCharacters) {
+  const std::pair<console::WindowStatus, std::string> labels[] = {
+      {console::StatusTyping, " \x7F Escribiendo..."},  {console::StatusReceiving, " \x7F Recibiendo... "},
+      {console::StatusLoading, " \x7F Cargando...   "},  {console::StatusStoring, " \x7F Almacenando..."},
+      {console::StatusWaiting, " \x7F Esperando...  "}, {console::StatusWorking, " \x7F Trabajando... "},
+  };
+  for (const auto& [status, label] : labels) {
+    EXPECT_EQ(label.size(), 17u);
+    EXPECT_EQ(console::StatusLabel(status), label);
   }
-  EXPECT_EQ(console::StatusLabel(6), " \x7F Trabajando... ");
 }
 
 }  // namespace

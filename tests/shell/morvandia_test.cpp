@@ -181,7 +181,7 @@ TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
   EXPECT_EQ(second.At(31, 9).ch, 0x83);
   EXPECT_EQ(RowOf(second, 3, 1, 31),
             platform::Cp437FromUtf8(console::IntroductionText[1]).substr(0, 31));
-  EXPECT_EQ(recorder.menus[3].selected, 4);
+  EXPECT_EQ(recorder.menus[3].selected, console::MenuQuit);
 
   EXPECT_EQ(final_screen.font, platform::ScreenFont::Standard);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(FinalRow(row), std::string(80, ' '));

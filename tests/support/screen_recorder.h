@@ -15,7 +15,7 @@ class ScreenRecorder : public console::ScreenObserver {
  public:
   struct Menu {
     std::vector<std::string> entries;
-    int selected;
+    console::MenuChoice selected;
     platform::TextScreen screen;
   };
 
@@ -25,7 +25,7 @@ class ScreenRecorder : public console::ScreenObserver {
   ScreenRecorder& operator=(const ScreenRecorder&) = delete;
 
   void LineShown(const std::string& cp437) override { lines.push_back(cp437); }
-  void MenuShown(const std::vector<std::string>& entries, int selected) override {
+  void MenuShown(const std::vector<std::string>& entries, console::MenuChoice selected) override {
     menus.push_back({entries, selected, platform::Screen()});
   }
   void PageShown(const console::ShownPage& page) override { pages.push_back(page); }
