@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "console/letter_case.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "platform/file_replace.h"
@@ -57,7 +58,7 @@ std::string FoldCase(const std::string& utf8) {
   static constexpr std::string_view kCapital = "\x9A\x90\x8E\x8F\x80\x92\x99\xA5";
   std::string folded = platform::Cp437FromUtf8(utf8);
   for (char& ch : folded) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    ch = console::CapitalLetter(ch);
     size_t at = kSmall.find(ch);
     if (at != std::string_view::npos) ch = kCapital[at];
   }

@@ -3,15 +3,10 @@
 
 #include <algorithm>
 
+#include "console/letter_case.h"
 #include "platform/program_exit.h"
 
 namespace console {
-namespace {
-
-// Only a to z have capitals here; accented letters compare exactly.
-char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-}  // namespace
 
 const std::string& CommandLog::At(int index) const {
   if (index < 0 || index >= Count()) platform::RunTimeError(platform::kErrorIndexRange);
@@ -48,8 +43,9 @@ std::string CommandLog::Search(std::string_view prefix, int (CommandLog::*step)(
 
 bool CommandLog::MatchesPrefix(std::string_view entry, std::string_view prefix) {
   if (entry.size() < prefix.size()) return false;
+  // Only a to z have capitals; accented letters compare exactly.
   for (size_t i = 0; i < prefix.size(); ++i) {
-    if (Capital(entry[i]) != Capital(prefix[i])) return false;
+    if (CapitalLetter(entry[i]) != CapitalLetter(prefix[i])) return false;
   }
   return true;
 }

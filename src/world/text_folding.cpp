@@ -3,12 +3,12 @@
 
 #include <string_view>
 
+#include "console/letter_case.h"
+
 namespace world {
 
 std::string UpperCase(std::string text) {
-  for (char& ch : text) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
+  for (char& ch : text) ch = console::CapitalLetter(ch);
   return text;
 }
 
