@@ -2,7 +2,6 @@
 #include "platform/file_replace.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,26 +10,10 @@
 #include <cstdlib>
 
 #include "platform/open_file.h"
+#include "platform/write_all.h"
 
 namespace platform {
 namespace {
-
-// The file is open without blocking: a pipe whose reader is slow is waited
-// for, and given up on as `give_up` says.
-bool WriteAll(int fd, std::string_view bytes, const GiveUpWaiting& give_up) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0 && errno == EAGAIN) {
-      if (!WaitReady(fd, POLLOUT, give_up)) return false;
-      continue;
-    }
-    if (wrote <= 0) return false;
-    done += static_cast<size_t>(wrote);
-  }
-  return true;
-}
 
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');

@@ -30,6 +30,7 @@
 #include "hosts/terminal/terminal_signals.h"
 #include "hosts/system/wait_deadline.h"
 #include "platform/cp437.h"
+#include "platform/write_all.h"
 
 namespace hosts {
 namespace {
@@ -54,14 +55,6 @@ bool IsUtf8(const char* codeset) {
 bool WantsColor() {
   const char* no_color = std::getenv("NO_COLOR");
   return no_color == nullptr || *no_color == '\0';
-}
-
-void WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = write(fd, text.data(), text.size());
-    if (written <= 0) return;
-    text.remove_prefix(static_cast<size_t>(written));
-  }
 }
 
 // The terminal's codes that end what curses started (attributes, cursor
@@ -218,7 +211,7 @@ TerminalHost::State::~State() {
   delscreen(curses);
   std::fclose(input);
   std::fclose(output);
-  WriteAll(output_fd, ScreenText(presented, GlyphsOf(presented.font)));
+  platform::WriteAll(output_fd, ScreenText(presented, GlyphsOf(presented.font)), {});
 }
 
 void TerminalHost::State::Present(const TextScreen& screen) {
