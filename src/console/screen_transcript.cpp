@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/screen_transcript.h"
 
+#include "console/flushed_output.h"
 #include "platform/cp437.h"
 
 namespace console {
@@ -14,13 +15,8 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-void ScreenTranscript::Put(const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), out_);
-  std::fflush(out_);
-}
-
 void ScreenTranscript::LineShown(const std::string& cp437) {
-  Put(platform::Utf8FromCp437(Trimmed(cp437)) + "\n");
+  WriteFlushed(out_, platform::Utf8FromCp437(Trimmed(cp437)) + "\n");
 }
 
 void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuChoice selected) {
@@ -29,7 +25,7 @@ void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuCh
     text += (static_cast<int>(i) + 1 == EntryNumber(selected) ? "► " : "  ");
     text += platform::Utf8FromCp437(entries[i]) + "\n";
   }
-  Put(text);
+  WriteFlushed(out_, text);
 }
 
 void ScreenTranscript::PageShown(const ShownPage& page) {
@@ -37,7 +33,7 @@ void ScreenTranscript::PageShown(const ShownPage& page) {
   std::string text = "Líneas " + std::to_string(page.first_line) + " a " +
                      std::to_string(last_line) + " de " + std::to_string(page.line_count) + "\n";
   for (const std::string& line : page.lines) text += platform::Utf8FromCp437(line) + "\n";
-  Put(text);
+  WriteFlushed(out_, text);
 }
 
 }  // namespace console

@@ -24,8 +24,6 @@ class ScreenTranscript : public ScreenObserver {
   void PageShown(const ShownPage& page) override;
 
  private:
-  void Put(const std::string& utf8);
-
   std::FILE* out_;
 };
 

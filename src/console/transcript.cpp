@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/transcript.h"
 
+#include "console/flushed_output.h"
 #include "console/screen_window.h"
 #include "platform/cp437.h"
 
@@ -9,9 +10,7 @@ namespace console {
 Transcript::Transcript(std::FILE* out, bool echo_input)
     : Transcript(
           [out](std::string_view cp437, bool ends_line) {
-            const std::string utf8 = platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : "");
-            std::fwrite(utf8.data(), 1, utf8.size(), out);
-            std::fflush(out);
+            WriteFlushed(out, platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : ""));
           },
           echo_input) {}
 
