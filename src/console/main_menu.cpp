@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/atmosphere_window.h"
+#include "console/blank_trim.h"
 #include "console/direct_video.h"
 #include "console/key_code.h"
 #include "console/screen_observer.h"
@@ -43,11 +44,7 @@ std::string Framed(uint8_t left, const std::string& entry, uint8_t right) {
 // The words of the entries, without the blanks that centre them.
 std::vector<std::string> EntryWords() {
   std::vector<std::string> words;
-  for (const std::string& entry : kEntries) {
-    size_t first = entry.find_first_not_of(' ');
-    size_t last = entry.find_last_not_of(' ');
-    words.push_back(entry.substr(first, last - first + 1));
-  }
+  for (const std::string& entry : kEntries) words.push_back(TrimBlanks(entry));
   return words;
 }
 

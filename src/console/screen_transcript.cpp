@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/screen_transcript.h"
 
+#include "console/blank_trim.h"
 #include "console/flushed_output.h"
 #include "platform/cp437.h"
 
 namespace console {
-namespace {
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 void ScreenTranscript::LineShown(const std::string& cp437) {
-  WriteFlushed(out_, platform::Utf8FromCp437(Trimmed(cp437)) + "\n");
+  WriteFlushed(out_, platform::Utf8FromCp437(TrimBlanks(cp437)) + "\n");
 }
 
 void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuChoice selected) {
