@@ -113,14 +113,7 @@ bool ReadTrace(const std::string& path, std::vector<std::string>& lines) {
   struct stat st {};
   if (file.fd() < 0 || fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   std::string contents;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = read(file.fd(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) break;
-    contents.append(buffer, static_cast<size_t>(got));
-  }
+  if (!ReadTraceContents(file.fd(), {}, contents)) return false;
   lines = ParseTraceLines(contents);
   return true;
 }

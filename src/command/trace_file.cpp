@@ -174,6 +174,22 @@ std::string TracePath(const std::string& name) {
   return folder.empty() ? path : folder + path.substr(slash);
 }
 
+bool ReadTraceContents(int fd, const std::function<bool()>& ready, std::string& contents) {
+  // Block by block, up to the end of the trace: a device that never ends,
+  // or a file of any size, is read no further than the bound.
+  std::string buffer(65536, '\0');
+  for (;;) {
+    if (ready && !ready()) return true;
+    ssize_t got = read(fd, buffer.data(), buffer.size());
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got <= 0) return got == 0;
+    const std::string_view block(buffer.data(), static_cast<size_t>(got));
+    const size_t ctrl_z = block.find(kCtrlZ);
+    contents.append(block.substr(0, std::min(ctrl_z, kMaxTraceBytes - contents.size())));
+    if (ctrl_z != std::string_view::npos || contents.size() == kMaxTraceBytes) return true;
+  }
+}
+
 bool LoadLines(const std::string& name, console::CommandLog& log) {
   const std::string path = FindTraceFile(name);
   if (path.empty()) return false;
@@ -183,21 +199,15 @@ bool LoadLines(const std::string& name, console::CommandLog& log) {
   if (file.fd() < 0) return false;
   struct stat st {};
   if (fstat(file.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  // Read block by block, up to the end of the trace: a device that never
-  // ends, or a file of any size, is read no further than the bound.
   std::string contents;
-  std::string buffer(65536, '\0');
-  for (;;) {
-    platform::CheckBreak();
-    if (!platform::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd)) break;
-    ssize_t got = read(file.fd(), buffer.data(), buffer.size());
-    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got <= 0) break;  // the end, or a read error: keep what was read
-    const std::string_view block(buffer.data(), static_cast<size_t>(got));
-    const size_t ctrl_z = block.find(kCtrlZ);
-    contents.append(block.substr(0, std::min(ctrl_z, kMaxTraceBytes - contents.size())));
-    if (ctrl_z != std::string_view::npos || contents.size() == kMaxTraceBytes) break;
-  }
+  // A read error keeps what was read before it.
+  ReadTraceContents(
+      file.fd(),
+      [&file] {
+        platform::CheckBreak();
+        return platform::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd);
+      },
+      contents);
   for (std::string& line : ParseTraceLines(contents)) log.Append(std::move(line));
   return true;
 }

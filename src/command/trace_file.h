@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ std::vector<std::string> ParseTraceLines(std::string_view contents);
 
 // The contents of a trace file that holds the lines.
 std::string TraceContents(const std::vector<std::string>& lines);
+
+// Reads the open file block by block into `contents`, up to its first
+// Ctrl+Z and no further than 64 MiB; before each read, `ready` (when there
+// is one) waits until there is something to read, and false from it ends
+// the reading; a file that may have nothing to read yet (a pipe) needs
+// one. False when a read failed, with what was read before it in
+// `contents`.
+bool ReadTraceContents(int fd, const std::function<bool()>& ready, std::string& contents);
 
 // Appends the file's lines to the log; false when the file cannot be
 // opened. The file is read up to its first Ctrl+Z, and no further than
