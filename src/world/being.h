@@ -66,7 +66,7 @@ class Creature : public Being {
  protected:
   Creature(std::string name, std::string description, std::string death_message,
            std::string weapon, Kind kind)
-      : Being(std::move(name), std::move(description), 41, kind),
+      : Being(std::move(name), std::move(description), kTooHeavyToCarry, kind),
         death_message_(Clip(std::move(death_message))),
         weapon_(Clip(std::move(weapon))) {}
 

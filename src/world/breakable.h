@@ -11,7 +11,7 @@ class Breakable : public Thing {
  public:
   Breakable(std::string name, std::string description, std::string tool,
             std::unique_ptr<Thing> hidden)
-      : Thing(std::move(name), std::move(description), 41, Kind::Breakable),
+      : Thing(std::move(name), std::move(description), kTooHeavyToCarry, Kind::Breakable),
         tool_(Clip(std::move(tool))),
         hidden_(std::move(hidden)) {}
 

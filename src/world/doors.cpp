@@ -10,7 +10,7 @@ using platform::literals::operator""_cp437;
 
 Door::Door(std::string name, std::string description, std::string password,
            std::string crossing_message, Room* destination, Kind kind)
-    : Thing(std::move(name), std::move(description), 41, kind),
+    : Thing(std::move(name), std::move(description), kTooHeavyToCarry, kind),
       destination_(destination),
       is_open_(password == kOpenMarker),
       password_(is_open_ ? std::string() : Clip(std::move(password))),

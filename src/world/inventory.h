@@ -5,9 +5,6 @@
 
 namespace world {
 
-// The most the player may carry, in bags.
-inline constexpr int kCarryLimit = 40;
-
 // What the player carries, in the order it was taken. Its listing shows
 // each thing's weight and how much more the player can carry.
 class Inventory : public Room {

@@ -11,7 +11,7 @@ namespace world {
 class Room : public Thing {
  public:
   Room(std::string name, std::string description)
-      : Room(std::move(name), std::move(description), 41, Kind::Room) {}
+      : Room(std::move(name), std::move(description), kTooHeavyToCarry, Kind::Room) {}
 
   bool Visited() const { return visited_; }
   void MarkVisited() { visited_ = true; }

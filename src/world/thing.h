@@ -53,6 +53,11 @@ class OutOfSight {
   bool effects_;
 };
 
+// The most the player may carry, in bags.
+inline constexpr int kCarryLimit = 40;
+// The weight of what is never carried: rooms, doors, creatures, breakables.
+inline constexpr uint8_t kTooHeavyToCarry = kCarryLimit + 1;
+
 // Texts are code page 437, at most 255 characters.
 inline constexpr size_t kMaxText = 255;
 std::string Clip(std::string text);
