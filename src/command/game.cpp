@@ -15,13 +15,10 @@ using platform::literals::operator""_cp437;
 
 namespace {
 
-// The command codes: each word's position in the command words.
-enum CommandCode : uint8_t {
-  kAtravesar = 1, kIr, kTomar, kCoger, kSoltar, kDejar, kAbrir, kMatar, kAsesinar, kObservar,
-  kMirar, kLeer, kVer, kRomper, kForzar, kPreguntar, kInterrogar, kInventario, kRegalar, kDar,
-  kCon, kA, kAbandonar, kTerminar, kRespondiendo, kDiciendo, kEjecutar, kSalvar, kDestrozar,
-  kCruzar, kPorciento, kTodo, kPesar, kDeshacer,
-};
+// The command code of a word: its position among the command words, or 0.
+CommandCode CodeOf(const WordTable& tokenizer, std::string_view word) {
+  return static_cast<CommandCode>(tokenizer.Lookup(word));
+}
 
 // The text of the tokenizer's line from its scan position on.
 std::string Remainder(const WordTable& tokenizer) {
@@ -60,42 +57,43 @@ void Game::Execute() {
   tokenizer_->SetLine(Remainder(*tokenizer_));
   const std::string& rest = tokenizer_->Line();
 
-  const uint8_t code = tokenizer_->Lookup(verb);
+  using enum CommandCode;
+  const CommandCode code = CodeOf(*tokenizer_, verb);
   switch (code) {
-    case kAtravesar:
-    case kIr:
-    case kCruzar:
+    case Atravesar:
+    case Ir:
+    case Cruzar:
       player_->Cross(rest);
       break;
-    case kTomar:
-    case kCoger:
-      if (tokenizer_->Lookup(rest) == kTodo) {
+    case Tomar:
+    case Coger:
+      if (CodeOf(*tokenizer_, rest) == Todo) {
         Say("Mejor tome las cosas una a una.");
       } else {
         player_->Take(rest);
       }
       break;
-    case kSoltar:
-    case kDejar:
-      if (tokenizer_->Lookup(rest) == kTodo) {
+    case Soltar:
+    case Dejar:
+      if (CodeOf(*tokenizer_, rest) == Todo) {
         player_->DropAll();
       } else {
         player_->Drop(rest);
       }
       break;
-    case kAbrir: {
-      auto [door, words] = SplitAtConnector({kCon, kRespondiendo, kDiciendo});
+    case Abrir: {
+      auto [door, words] = SplitAtConnector({Con, Respondiendo, Diciendo});
       player_->Open(door, words);
       break;
     }
-    case kMatar:
-    case kAsesinar: {
-      auto [victim, weapon] = SplitAtConnector({kCon});
+    case Matar:
+    case Asesinar: {
+      auto [victim, weapon] = SplitAtConnector({Con});
       player_->Kill(victim, weapon);
       break;
     }
-    case kObservar:
-    case kMirar:
+    case Observar:
+    case Mirar:
       if (tokenizer_->AtEnd()) {
         player_->LookAround();
       } else {
@@ -103,54 +101,54 @@ void Game::Execute() {
       }
       log_this_command_ = false;
       break;
-    case kLeer:
-    case kVer:
+    case Leer:
+    case Ver:
       player_->Examine(rest);
       log_this_command_ = false;
       break;
-    case kRomper:
-    case kForzar:
-    case kDestrozar: {
-      auto [thing, tool] = SplitAtConnector({kCon});
+    case Romper:
+    case Forzar:
+    case Destrozar: {
+      auto [thing, tool] = SplitAtConnector({Con});
       player_->Break(thing, tool);
       break;
     }
-    case kPreguntar:
-    case kInterrogar:
+    case Preguntar:
+    case Interrogar:
       player_->Ask(rest);
       log_this_command_ = false;
       break;
-    case kInventario:
+    case Inventario:
       player_->ShowBelongings();
       log_this_command_ = false;
       break;
-    case kRegalar:
-    case kDar: {
-      auto [gift, recipient] = SplitAtConnector({kA});
+    case Regalar:
+    case Dar: {
+      auto [gift, recipient] = SplitAtConnector({A});
       player_->Give(gift, recipient);
       break;
     }
-    case kAbandonar:
-    case kTerminar:
+    case Abandonar:
+    case Terminar:
       player_->Attacked("");
       log_this_command_ = false;
       break;
-    case kEjecutar:
+    case Ejecutar:
       ReplayTrace(AskTraceName());
       // The replayed lines set the flag again; this command is not logged.
       log_this_command_ = false;
       break;
-    case kSalvar:
+    case Salvar:
       SaveTrace(AskTraceName());
       log_this_command_ = false;
       break;
-    case kPorciento:
+    case Porciento:
       ReportProgress();
       break;
-    case kPesar:
+    case Pesar:
       player_->Weigh(rest);
       break;
-    case kDeshacer:
+    case Deshacer:
       Undo();
       log_this_command_ = false;
       break;
@@ -160,9 +158,9 @@ void Game::Execute() {
       break;
   }
 
-  if (log_this_command_) Remember(code == kPorciento);
+  if (log_this_command_) Remember(code == Porciento);
   // "EJECUTAR" leaves the answer to the last line it replayed.
-  if (code != kEjecutar) last_command_remembered_ = log_this_command_;
+  if (code != Ejecutar) last_command_remembered_ = log_this_command_;
 }
 
 void Game::Remember(bool progress_report) {
@@ -175,11 +173,11 @@ void Game::Remember(bool progress_report) {
   }
 }
 
-std::pair<std::string, std::string> Game::SplitAtConnector(std::initializer_list<uint8_t> stop_codes) {
+std::pair<std::string, std::string> Game::SplitAtConnector(std::initializer_list<CommandCode> stop_codes) {
   std::string before;
   do {
     tokenizer_->NextWord();
-    const uint8_t code = tokenizer_->Lookup(tokenizer_->CurrentWord());
+    const CommandCode code = CodeOf(*tokenizer_, tokenizer_->CurrentWord());
     if (std::find(stop_codes.begin(), stop_codes.end(), code) != stop_codes.end()) break;
     before += ' ' + tokenizer_->CurrentWord();
   } while (!tokenizer_->AtEnd());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "command/vocabulary.h"
 #include "command/word_table.h"
 #include "console/command_log.h"
 #include "platform/file_identity.h"
@@ -76,7 +77,7 @@ class Game : public world::Thing {
  private:
   // Cuts the arguments at the first of the connecting words: the words
   // before it, joined by blanks, and the text after it as it stands.
-  std::pair<std::string, std::string> SplitAtConnector(std::initializer_list<uint8_t> stop_codes);
+  std::pair<std::string, std::string> SplitAtConnector(std::initializer_list<CommandCode> stop_codes);
   // Asks for the name of a trace file and reads it.
   std::string AskTraceName();
   // A new log, handed to the line editor; no command of the world's history
