@@ -32,7 +32,7 @@ std::vector<TextCase> ContentTexts() {
   for (int number = 1; number <= kRoomCount; ++number) {
     texts.push_back({"room " + std::to_string(number), RoomCatalogue(number).description});
   }
-  for (const world_texts::NamedText& entry : world_texts::kAllTexts) {
+  for (const world_texts::NamedText& entry : world_texts::AllWorldTexts()) {
     texts.push_back({std::string(entry.name), entry.text});
   }
   texts.push_back({"epilogue heading", kEpilogueHeading});

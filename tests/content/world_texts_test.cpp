@@ -31,7 +31,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 std::string Mirrored(std::string_view line) { return std::string(line.rbegin(), line.rend()); }
 
 TEST(WorldTexts, EveryTextFitsTheGame) {
-  for (const NamedText& entry : kAllTexts) {
+  for (const NamedText& entry : AllWorldTexts()) {
     SCOPED_TRACE(std::string(entry.name));
     const std::optional<std::string> bytes = GameBytes(entry.text);
     ASSERT_TRUE(bytes.has_value()) << "outside code page 437";
