@@ -5,20 +5,23 @@
 #include <span>
 #include <string_view>
 
+#include "world/thing.h"
+
 namespace content {
 
-// The class an object of the world is created as.
+// The classes of the objects the tables make, each with the value of the
+// kind that the object made reports, so the two lists cannot part.
 enum class ObjectClass : uint8_t {
-  Door,
-  Passage,
-  ProtectedDoor,
-  BarredDoor,
-  RiddleDoor,
-  Thing,
-  Trader,
-  Creature,
-  Serpent,
-  Breakable,
+  Door = static_cast<uint8_t>(world::Kind::Door),
+  Passage = static_cast<uint8_t>(world::Kind::Passage),
+  ProtectedDoor = static_cast<uint8_t>(world::Kind::ProtectedDoor),
+  BarredDoor = static_cast<uint8_t>(world::Kind::BarredDoor),
+  RiddleDoor = static_cast<uint8_t>(world::Kind::RiddleDoor),
+  Thing = static_cast<uint8_t>(world::Kind::Thing),
+  Trader = static_cast<uint8_t>(world::Kind::Trader),
+  Creature = static_cast<uint8_t>(world::Kind::Creature),
+  Serpent = static_cast<uint8_t>(world::Kind::Serpent),
+  Breakable = static_cast<uint8_t>(world::Kind::Breakable),
 };
 
 // How a door stands when it is made: open with no password, closed with no
