@@ -34,8 +34,9 @@ inline constexpr DoorStart kOpen{true, ""};
 inline constexpr DoorStart kClosed{false, ""};
 constexpr DoorStart Password(std::string_view password) { return {false, password}; }
 
-// Where an object is put: its place in its room's order, counted from 1, or
-// hidden in the breakable that the very next row makes.
+// Where an object is put: its place in its room's order, counted from 1 (the
+// table is checked, when compiled, to number its rows so), or hidden in the
+// breakable that the very next row makes.
 struct Place {
   // Implicit, so that a row writes its place as a bare number.
   constexpr Place(int place_position) : position(place_position) {}
@@ -43,7 +44,7 @@ struct Place {
       : position(place_position), hidden_in(breakable) {}
   int position;
   std::string_view hidden_in;  // empty unless hidden
-  bool Hidden() const { return !hidden_in.empty(); }
+  constexpr bool Hidden() const { return !hidden_in.empty(); }
 };
 constexpr Place HiddenIn(std::string_view breakable) { return {0, breakable}; }
 
