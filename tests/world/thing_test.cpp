@@ -90,7 +90,7 @@ class CollectionTest : public ::testing::Test {
     for (int i = 0; i < list.Count(); ++i) names.push_back(list.At(i)->Name());
     return names;
   }
-  Thing room{"sala", "", 41};
+  Thing room{"sala", "", world::kTooHeavyToCarry};
 };
 
 TEST_F(CollectionTest, RemoveKeepsTheOrderAndAppendPutsLast) {
