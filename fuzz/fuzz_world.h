@@ -15,8 +15,7 @@
 #include "command/game.h"
 #include "command/vocabulary.h"
 #include "console/screen_window.h"
-#include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "game_machine.h"
 #include "world/breakable.h"
 
 namespace fuzzing {
@@ -25,7 +24,7 @@ namespace fuzzing {
 // trace name does nothing, so the fuzzer never touches a file.
 class NoAnswerWindow : public console::ScreenWindow {
  public:
-  NoAnswerWindow() : ScreenWindow({2, 2, 79, 24}) {}
+  using ScreenWindow::ScreenWindow;
   std::string ReadLine() override { return ""; }
 };
 
@@ -68,17 +67,6 @@ inline size_t CheckWorld(const command::Game& game, const world::Character& play
   return seen.size();
 }
 
-struct Machine {
-  Machine() {
-    command::InitWordTables();
-    console::InitWindowSettings();
-    console::SetTypingDelay(0);
-    console::Window = &window;
-    window.OpenScreen();
-  }
-  hosts::HeadlessHost host;
-  platform::PowerOn power{host};
-  NoAnswerWindow window;
-};
+using Machine = testing_support::GameMachine<NoAnswerWindow>;
 
 }  // namespace fuzzing

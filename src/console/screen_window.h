@@ -133,7 +133,9 @@ class ScreenWindow {
   std::vector<WindowObserver*> observers_{&text_so_far_.Observer()};
 };
 
-// The one game window.
+// The one game window, and where it lies on the screen: between the two
+// status bars, a column in from each side.
 extern ScreenWindow* Window;
+inline constexpr platform::WindowRect kGameWindow{2, 2, 79, 24};
 
 }  // namespace console

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "command/game_modules.h"
 #include "command/trace_file.h"
 #include "command/vocabulary.h"
 #include "console/atmosphere_window.h"
@@ -25,7 +26,6 @@ namespace {
 
 using platform::literals::operator""_cp437;
 
-constexpr platform::WindowRect kGameWindow{2, 2, 79, 24};
 constexpr uint8_t kLightGrey = 7;
 constexpr uint8_t kBlack = 0;
 
@@ -50,13 +50,6 @@ void BreakHandler() {
   platform::ConsoleSetColors(kLightGrey, kBlack);
   platform::ConsoleGoto(1, 4);
   platform::EndProgram(1);
-}
-
-void InitModules() {
-  command::InitWordTables();
-  console::InitWindowSettings();
-  console::LoadConsoleFont();
-  console::PrepareMenu();
 }
 
 // Leaves the program with the standard text screen, as at the menu's end.
@@ -96,21 +89,6 @@ class ScreenObserversAdded {
   std::vector<console::ScreenObserver*> observers_;
 };
 
-// Makes the window the one every Say writes into, for as long as the program
-// runs. However the program ends (Ctrl+Break, the menu's "Terminar", input
-// that ends), no pointer to the window outlives it, and a replay silenced
-// with "/I" leaves the output on again.
-class GameWindowInForce {
- public:
-  explicit GameWindowInForce(console::ScreenWindow& window) { console::Window = &window; }
-  ~GameWindowInForce() {
-    console::Window = nullptr;
-    world::OutputEnabled = true;
-  }
-  GameWindowInForce(const GameWindowInForce&) = delete;
-  GameWindowInForce& operator=(const GameWindowInForce&) = delete;
-};
-
 std::string Greeting(int hour) {
   if (hour < 12) return "Buenos días."_cp437;
   if (hour <= 18) return "Buenas tardes."_cp437;
@@ -125,7 +103,7 @@ int RunMorvandia(const GameParameters& parameters,
                  const std::optional<platform::FileId>& transcript,
                  command::RecoveryTrace* recovery) {
   ScreenObserversAdded screens_told(screen_observers);
-  InitModules();
+  const command::ModulesInForce modules;
 
   if (platform::FreeMemory() < kRequiredMemoryBytes) {
     platform::SetTextMode();
@@ -141,8 +119,8 @@ int RunMorvandia(const GameParameters& parameters,
   auto game = std::make_unique<content::WorldGame>(&player, command::VerbTable);
   if (transcript) game->KeepFromSaving(*transcript);
 
-  std::unique_ptr<console::ScreenWindow> window = console::MakeWindow(kGameWindow);
-  GameWindowInForce window_in_force(*window);
+  std::unique_ptr<console::ScreenWindow> window = console::MakeWindow(console::kGameWindow);
+  const command::GameWindowInForce window_in_force(*window);
   for (console::WindowObserver* observer : observers) window->AddObserver(observer);
   window->SetHistory(game->Log());
   console::SetTypingDelay(0);

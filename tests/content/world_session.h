@@ -71,12 +71,6 @@ class WorldSession : public testing_support::GameWindowMachine {
     return names;
   }
 
-  // Fresh word tables for the game that is about to be made.
-  static command::WordTable* MadeVerbTable() {
-    command::InitWordTables();
-    return command::VerbTable;
-  }
-
   world::Character player{"Indy", "Sad"};
-  content::WorldGame game{&player, MadeVerbTable()};
+  content::WorldGame game{&player, command::VerbTable};
 };

@@ -7,8 +7,8 @@
 
 #include "console/screen_window.h"
 #include "console/window_observer.h"
+#include "game_machine.h"
 #include "headless_machine.h"
-#include "world/thing.h"
 
 namespace testing_support {
 
@@ -21,26 +21,17 @@ class LineRecorder : public console::WindowObserver {
   void ReadFinished(const std::string&) override {}
 };
 
-// A fresh emulated PC with the game window open, typing at no delay, and
-// the lines it writes collected.
+// A fresh emulated PC with the game set up, its window open, and the lines
+// it writes collected.
 class GameWindowMachine : public HeadlessMachine {
  protected:
-  GameWindowMachine() {
-    console::InitWindowSettings();
-    console::SetTypingDelay(0);
-    console::Window = &window;
-    window.AddObserver(&recorder);
-    window.OpenScreen();
-  }
-  ~GameWindowMachine() override {
-    console::Window = nullptr;
-    world::OutputEnabled = true;
-  }
+  GameWindowMachine() { window.AddObserver(&recorder); }
 
   // The lines written since the last call.
   std::vector<std::string> Said() { return std::exchange(recorder.lines, {}); }
 
-  console::ScreenWindow window{{2, 2, 79, 24}};
+  GameSetUp<> set_up;
+  console::ScreenWindow& window = set_up.window;
   LineRecorder recorder;
 };
 

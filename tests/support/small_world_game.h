@@ -27,10 +27,7 @@ class SmallWorldGame : public GameWindowMachine {
     command::Game game{&player, command::VerbTable};
   };
 
-  SmallWorldGame() {
-    command::InitWordTables();
-    NewGame();
-  }
+  SmallWorldGame() { NewGame(); }
 
   void NewGame() {
     session = std::make_unique<Session>();

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "command/game_modules.h"
+#include "console/screen_window.h"
+#include "hosts/headless/headless_host.h"
+#include "platform/machine.h"
+
+namespace testing_support {
+
+// Everything a game needs besides its world, set up as the program sets it
+// up, on the machine powered on before it: the modules, and a game window of
+// the given kind open and in force, typing at no delay. At its end every
+// global is back as it was, so that the next one starts afresh.
+template <typename GameWindow = console::ScreenWindow>
+struct GameSetUp {
+  GameSetUp() {
+    console::SetTypingDelay(0);
+    window.OpenScreen();
+  }
+  command::ModulesInForce modules;
+  GameWindow window{console::kGameWindow};
+  command::GameWindowInForce window_in_force{window};
+};
+
+// The same on a fresh emulated PC of its own on the headless host, for the
+// fuzzers and the benchmarks.
+template <typename GameWindow = console::ScreenWindow>
+struct GameMachine {
+  hosts::HeadlessHost host;
+  platform::PowerOn machine{host};
+  GameSetUp<GameWindow> game;
+};
+
+}  // namespace testing_support
