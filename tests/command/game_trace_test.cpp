@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "small_world_game.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ using testing_support::Lines;
 // Saving and replaying traces through the commands, in a folder of its own.
 class GameTraceTest : public testing_support::SmallWorldGame {
  protected:
-  GameTraceTest() {
-    folder = fs::temp_directory_path() / ("morvandia-game-trace-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~GameTraceTest() override { fs::remove_all(folder); }
-
   std::string Path(const std::string& name) const { return (folder / name).string(); }
   std::string Read(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
@@ -33,7 +27,7 @@ class GameTraceTest : public testing_support::SmallWorldGame {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
 
-  fs::path folder;
+  const testing_support::TemporaryFolder folder{"morvandia-game-trace"};
 };
 
 TEST_F(GameTraceTest, SalvarWritesTheLoggedLinesAsTyped) {

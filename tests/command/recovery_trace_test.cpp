@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "temporary_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,13 +26,6 @@ using Lines = std::vector<std::string>;
 
 class RecoveryTraceTest : public testing::Test {
  protected:
-  RecoveryTraceTest() {
-    root = fs::path(testing::TempDir()) / ("recovery-trace-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    folder = (root / "state" / "morvandia").string();
-  }
-  ~RecoveryTraceTest() override { fs::remove_all(root); }
-
   std::unique_ptr<command::RecoveryTrace> Open() {
     std::string error;
     auto recovery = command::RecoveryTrace::Open(folder, error);
@@ -51,8 +46,8 @@ class RecoveryTraceTest : public testing::Test {
     std::ofstream(fs::path(folder) / name, std::ios::binary) << contents;
   }
 
-  fs::path root;
-  std::string folder;
+  const testing_support::TemporaryFolder root{"recovery-trace"};
+  const std::string folder = (root / "state" / "morvandia").string();
 };
 
 // A run named as one that ended in the same second (the same process number

@@ -16,6 +16,7 @@
 
 #include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -57,14 +58,6 @@ TEST(TraceLinesTest, FileContentsGiveTheirEntries) {
 
 class TraceFileTest : public ::testing::Test {
  protected:
-  TraceFileTest() {
-    folder = fs::temp_directory_path() / ("morvandia-trace-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~TraceFileTest() override { fs::remove_all(folder); }
-
   std::string Path(const std::string& name) const { return (folder / name).string(); }
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -92,7 +85,7 @@ class TraceFileTest : public ::testing::Test {
     return names;
   }
 
-  fs::path folder;
+  const testing_support::TemporaryFolder folder{"morvandia-trace"};
   // Reading asks the machine whether Ctrl+Break was pressed.
   hosts::HeadlessHost host;
   platform::PowerOn machine{host};

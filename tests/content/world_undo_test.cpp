@@ -17,6 +17,7 @@
 #include "world/being.h"
 #include "world/breakable.h"
 #include "world/doors.h"
+#include "temporary_folder.h"
 #include "winning_trace.h"
 #include "world_session.h"
 
@@ -225,12 +226,6 @@ TEST_F(UndoTest, IsNeverLoggedAndCommandsThatChangeNothingAreNotTakenBack) {
 
 class UndoWithFilesTest : public UndoTest {
  protected:
-  UndoWithFilesTest() {
-    folder = std::filesystem::temp_directory_path() / ("morvandia-undo-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-  }
-  ~UndoWithFilesTest() override { std::filesystem::remove_all(folder); }
-
   std::string PathOf(const char* name) const { return (folder / name).string(); }
   // The game asks for a trace's name; this one is typed at the question.
   Lines TypeWithName(const std::string& line, const std::string& name) {
@@ -242,7 +237,7 @@ class UndoWithFilesTest : public UndoTest {
     return {std::istreambuf_iterator<char>(file), {}};
   }
 
-  std::filesystem::path folder;
+  const testing_support::TemporaryFolder folder{"morvandia-undo"};
 };
 
 TEST_F(UndoWithFilesTest, AfterAMidGameReplayGoesBackThroughItAndBeforeIt) {

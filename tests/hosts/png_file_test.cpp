@@ -14,20 +14,14 @@
 #include <sstream>
 #include <vector>
 
+#include "temporary_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class PngFileTest : public ::testing::Test {
  protected:
-  PngFileTest() {
-    folder = fs::temp_directory_path() / ("morvandia-png-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~PngFileTest() override { fs::remove_all(folder); }
-
   bool Write(const fs::path& path) const { return hosts::WritePng(path, 64, 64, pixels); }
   // The write, in a child that may not write more than a few bytes to any
   // file, as on a full disk.
@@ -50,7 +44,7 @@ class PngFileTest : public ::testing::Test {
     return bytes.str();
   }
 
-  fs::path folder;
+  const testing_support::TemporaryFolder folder{"morvandia-png"};
   // Noise, so that the picture does not compress into a few bytes.
   std::vector<uint32_t> pixels = [] {
     std::vector<uint32_t> noise(64 * 64);

@@ -19,6 +19,7 @@
 #include "piped_program.h"
 #include "winning_trace.h"
 #include "pty_terminal.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -33,15 +34,9 @@ const std::string kMenuStart = "\n";
 class RecoveryProgramTest : public testing::Test {
  protected:
   RecoveryProgramTest() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::path(testing::TempDir()) /
-           ("recovery-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
     // For the programs run through pipes, which inherit this environment.
     setenv("XDG_STATE_HOME", State().c_str(), 1);
   }
-  ~RecoveryProgramTest() override { fs::remove_all(root); }
 
   std::string State() const { return (root / "state").string(); }
   fs::path Folder() const { return root / "state" / "morvandia"; }
@@ -92,7 +87,7 @@ class RecoveryProgramTest : public testing::Test {
     return RunProgram({"--plain", "--continue"}, typed);
   }
 
-  fs::path root;
+  const testing_support::TemporaryFolder root{"recovery"};
 };
 
 // Plain output from the look around of a continued game to its end.
@@ -204,17 +199,18 @@ INSTANTIATE_TEST_SUITE_P(NoSaveChosen, DeathEndingTest,
 
 TEST_F(RecoveryProgramTest, AFailedSaveKeepsTheGameAndAGoodOneEndsTheNeedForIt) {
   const char* const deadly = "abrir puerta\natravesar puerta\nabrir puerta de metal\natravesar puerta de metal\n";
-  const fs::path before = fs::current_path();
   fs::create_directories(root / "play");
-  fs::current_path(root / "play");
-  // A folder where the trace would go: the save fails.
-  fs::create_directories("TRAVEL.TRK");
-  const testing_support::Result failed = RunProgram({"--plain"}, kMenuStart + deadly + "s\n");
-  EXPECT_NE(failed.output.find("Error salvando fichero rastro."), std::string::npos) << failed.output;
-  EXPECT_EQ(Traces().size(), 1u);
-  fs::remove("TRAVEL.TRK");
-  const testing_support::Result saved = Continue("atravesar puerta de metal\ns\n");
-  fs::current_path(before);
+  testing_support::Result saved;
+  {
+    const testing_support::CurrentFolder playing(root / "play");
+    // A folder where the trace would go: the save fails.
+    fs::create_directories("TRAVEL.TRK");
+    const testing_support::Result failed = RunProgram({"--plain"}, kMenuStart + deadly + "s\n");
+    EXPECT_NE(failed.output.find("Error salvando fichero rastro."), std::string::npos) << failed.output;
+    EXPECT_EQ(Traces().size(), 1u);
+    fs::remove("TRAVEL.TRK");
+    saved = Continue("atravesar puerta de metal\ns\n");
+  }
   EXPECT_NE(saved.output.find("Salvando rastro hacia TRAVEL.TRK"), std::string::npos) << saved.output;
   EXPECT_TRUE(fs::exists(root / "play" / "TRAVEL.TRK"));
   EXPECT_EQ(Traces(), std::vector<std::string>{});

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "pty_terminal.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -24,14 +25,11 @@ const std::string kProgram = std::getenv("MORVANDIA_BINARY") ? std::getenv("MORV
 class TerminalPipeTest : public testing::Test {
  protected:
   TerminalPipeTest() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     std::ofstream{empty};
     EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   }
-  ~TerminalPipeTest() override { fs::remove_all(folder); }
 
-  fs::path folder = fs::temp_directory_path() / ("mvp-" + std::to_string(getpid()));
+  const testing_support::TemporaryFolder folder{"mvp"};
   std::string pipe = (folder / "pipe.trk").string();
   std::string empty = (folder / "empty.trk").string();
 };

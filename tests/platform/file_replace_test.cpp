@@ -11,6 +11,8 @@
 #include <functional>
 #include <sstream>
 
+#include "temporary_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,17 +22,6 @@ constexpr uid_t kNobody = 65534;
 
 class FileReplaceTest : public ::testing::Test {
  protected:
-  FileReplaceTest() {
-    folder = fs::temp_directory_path() / ("morvandia-replace-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~FileReplaceTest() override {
-    chmod(folder.c_str(), 0755);
-    fs::remove_all(folder);
-  }
-
   static std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
@@ -53,7 +44,7 @@ class FileReplaceTest : public ::testing::Test {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
-  fs::path folder;
+  const testing_support::TemporaryFolder folder{"morvandia-replace"};
 };
 
 TEST_F(FileReplaceTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {

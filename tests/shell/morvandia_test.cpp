@@ -13,6 +13,7 @@
 #include "console/window_observer.h"
 #include "headless_machine.h"
 #include "screen_recorder.h"
+#include "temporary_folder.h"
 #include "world/thing.h"
 
 namespace {
@@ -191,18 +192,6 @@ TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
 // Runs in a folder of its own, where the game saves its TRAVEL.TRK.
 class StartUpReplayTest : public ::testing::Test {
  protected:
-  StartUpReplayTest()
-      : folder(std::filesystem::temp_directory_path() /
-               ("morvandia-startup-" + std::to_string(getpid()))),
-        previous(std::filesystem::current_path()) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
-  }
-  ~StartUpReplayTest() override {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
-  }
   static void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
@@ -215,8 +204,8 @@ class StartUpReplayTest : public ::testing::Test {
     return {lines.begin(), lines.begin() + static_cast<long>(std::min(count, lines.size()))};
   }
 
-  std::filesystem::path folder;
-  std::filesystem::path previous;
+  const testing_support::TemporaryFolder folder{"morvandia-startup"};
+  const testing_support::CurrentFolder in_folder{folder};
 };
 
 TEST_F(StartUpReplayTest, ATraceOnTheCommandLineReplaysVisiblyBeforeTheGreeting) {

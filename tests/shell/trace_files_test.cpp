@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "piped_program.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ using testing_support::RunProgram;
 
 class TraceFilesTest : public ::testing::Test {
  protected:
-  TraceFilesTest() {
-    // Short, to be typed at the game's prompt.
-    static int tests = 0;
-    folder = fs::temp_directory_path() / ("mvt-" + std::to_string(getpid()) + "-" + std::to_string(++tests));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~TraceFilesTest() override { fs::remove_all(folder); }
-
   std::string Path(const std::string& name) const { return (folder / name).string(); }
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(Path(name), std::ios::binary) << bytes;
@@ -43,7 +35,8 @@ class TraceFilesTest : public ::testing::Test {
     return bytes.str();
   }
 
-  fs::path folder;
+  // Short, to be typed at the game's prompt.
+  const testing_support::TemporaryFolder folder{"mvt"};
 };
 
 TEST_F(TraceFilesTest, TracesFromTodaysEditorsReplayLineByLine) {

@@ -12,6 +12,7 @@
 #include "game_window_machine.h"
 #include "piped_program.h"
 #include "shell/morvandia.h"
+#include "temporary_folder.h"
 #include "winning_trace.h"
 
 namespace {
@@ -51,18 +52,13 @@ TEST(WinningGameTest, TheWinningTraceTypedAtThePromptEndsInTheEpilogue) {
 // that key's whole line, so the next line answers the question about the
 // trace.
 TEST(WinningGameTest, ThroughThePlainHostTheLineAfterThePauseAnswersTheSaveQuestion) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("morvandia-plain-win-" + std::to_string(getpid()));
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
+  const testing_support::TemporaryFolder folder("morvandia-plain-win");
+  const testing_support::CurrentFolder in_folder(folder);
   std::string input = "\n";  // "Comenzar" in the menu
   for (const char* line : testing_support::kWinningTrace) input += std::string(line) + "\n";
   input += "x\nS\n";
   const testing_support::Result result = testing_support::RunProgram({"--plain"}, input);
   const bool saved = std::filesystem::exists("TRAVEL.TRK");
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 
   EXPECT_EQ(result.exit_code, 0);
   const std::string pause = "\n(Pulse una tecla para seguir.)\n";
