@@ -39,7 +39,7 @@ BENCHMARK(BM_KeepLines)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMilliseco
 void BM_OpenAndCloseOnALongText(benchmark::State& state) {
   hosts::HeadlessHost host;
   platform::PowerOn machine(host);
-  console::ScreenWindow window{{2, 2, 79, 24}};
+  console::ScreenWindow window{console::kGameWindow};
   for (int64_t i = 0; i < state.range(0); ++i) window.TextSoFar().Observer().LineWritten(kLine);
   window.TextSoFar().Observer().ReadStarted();
   for (auto _ : state) {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "console/direct_video.h"
+#include "console/screen_window.h"
 #include "console/sound_effects.h"
 #include "hosts/terminal/terminal_host.h"
 #include "platform/machine.h"
@@ -124,11 +125,12 @@ void BM_WinSoundWaits(benchmark::State& state) {
 BENCHMARK(BM_WinSoundWaits)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The game's screen: status bars of B2h on the first and last rows and the
-// window of rows 2 to 24, columns 2 to 79, full of text.
+// game window full of text.
 void FillGameScreen() {
   console::FillCells(1, 1, 80, 0xB2, 0x38);
   console::FillCells(1, 25, 80, 0xB2, 0x38);
-  platform::ConsoleSetWindow(2, 2, 79, 24);
+  const platform::WindowRect& window = console::kGameWindow;
+  platform::ConsoleSetWindow(window.left, window.top, window.right, window.bottom);
   platform::ConsoleSetColors(0, 7);
   platform::ConsoleClear();
   const std::string line =

@@ -10,7 +10,7 @@ namespace {
 using platform::Cell;
 using testing_support::HeadlessMachine;
 
-constexpr platform::WindowRect kGameWindow{2, 2, 79, 24};
+using console::kGameWindow;
 // Screen row of the window's last row, and the screen columns of the
 // window's border cells.
 constexpr int kLastRow = 24;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/direct_video.h"
 
+#include "console/screen_window.h"
 #include "headless_machine.h"
 
 namespace {
@@ -8,10 +9,16 @@ namespace {
 using platform::Cell;
 using testing_support::HeadlessMachine;
 
-class DirectVideoTest : public HeadlessMachine {};
+class DirectVideoTest : public HeadlessMachine {
+ protected:
+  static void InTheGameWindow() {
+    const platform::WindowRect& w = console::kGameWindow;
+    platform::ConsoleSetWindow(w.left, w.top, w.right, w.bottom);
+  }
+};
 
 TEST_F(DirectVideoTest, WritesAreRelativeToTheConsoleWindowAndClippedToIt) {
-  platform::ConsoleSetWindow(2, 2, 79, 24);
+  InTheGameWindow();
   platform::ConsoleGoto(5, 5);
   console::WriteAt(1, 1, "Hola", 0x1E);
   EXPECT_EQ(CellAt(2, 2), (Cell{'H', 0x1E}));
@@ -30,7 +37,7 @@ TEST_F(DirectVideoTest, WritesAreRelativeToTheConsoleWindowAndClippedToIt) {
 }
 
 TEST_F(DirectVideoTest, PositionsOutsideTheWindowAndEmptyRunsWriteNothing) {
-  platform::ConsoleSetWindow(2, 2, 79, 24);
+  InTheGameWindow();
   const auto before = platform::Screen().cells;
   console::WriteAt(0, 1, "x", 0x70);
   console::WriteAt(1, 0, "x", 0x70);

@@ -103,7 +103,7 @@ class LineEditorFixture : public ::testing::Test {
 
   ShowingHost host;
   platform::PowerOn machine{host};
-  GameWindow window{{2, 2, 79, 24}};
+  GameWindow window{console::kGameWindow};
 };
 
 // The plain window, and the stone tablet with its right stone and two

@@ -85,7 +85,7 @@ class ReadBackTest : public ::testing::Test {
 
   ShowingHost host;
   platform::PowerOn machine{host};
-  console::ScreenWindow window{{2, 2, 79, 24}};
+  console::ScreenWindow window{console::kGameWindow};
   PageRecorder pages{host};
 };
 

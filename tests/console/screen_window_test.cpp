@@ -12,7 +12,7 @@ namespace {
 using platform::Cell;
 using testing_support::HeadlessMachine;
 
-constexpr platform::WindowRect kGameWindow{2, 2, 79, 24};
+using console::kGameWindow;
 
 // The game window as the program opens it, on a cleared screen.
 class ScreenWindowTest : public HeadlessMachine {
