@@ -71,33 +71,48 @@ std::string Line(int64_t number) {
   return line;
 }
 
-// Reports what the host did over the loop that ran between start and now.
-void Report(benchmark::State& state, const hosts::WindowHost& host, uint64_t frames_at_start,
-            double cpu_at_start, double wall_at_start) {
-  const double wall = WallSeconds() - wall_at_start;
-  state.counters["frames_per_s"] = double(host.FramesDrawn() - frames_at_start) / wall;
-  state.counters["cpu_percent"] = 100 * (CpuSeconds() - cpu_at_start) / wall;
-  const PresentationPath asked = static_cast<PresentationPath>(state.range(0));
-  std::string label = NameOf(host.Presentation());
-  if (asked == PresentationPath::Automatic) label += " (chosen)";
-  state.SetLabel(label);
+// What the host does from the making of one of these to its Report.
+class Measurement {
+ public:
+  explicit Measurement(const hosts::WindowHost& host)
+      : host_(host), frames_(host.FramesDrawn()), cpu_(CpuSeconds()), wall_(WallSeconds()) {}
+
+  void Report(benchmark::State& state) const {
+    const double wall = WallSeconds() - wall_;
+    state.counters["frames_per_s"] = double(host_.FramesDrawn() - frames_) / wall;
+    state.counters["cpu_percent"] = 100 * (CpuSeconds() - cpu_) / wall;
+    const PresentationPath asked = static_cast<PresentationPath>(state.range(0));
+    std::string label = NameOf(host_.Presentation());
+    if (asked == PresentationPath::Automatic) label += " (chosen)";
+    state.SetLabel(label);
+  }
+
+ private:
+  const hosts::WindowHost& host_;
+  uint64_t frames_;
+  double cpu_;
+  double wall_;
+};
+
+// Writes one numbered line after another with `write`, and reports the
+// frames and CPU it took.
+template <typename Write>
+void WriteLines(benchmark::State& state, Write write) {
+  WindowMachine pc(state);
+  const Measurement measurement(pc.host);
+  int64_t number = 0;
+  for (auto _ : state) write(Line(++number));
+  measurement.Report(state);
 }
 
-// Writes one numbered line after another, calling `after_each` after every
-// line, and reports the frames and CPU it took.
+// Writes the lines whole, calling `after_each` after every line.
 template <typename AfterEach>
 void ScrollLines(benchmark::State& state, AfterEach after_each) {
-  WindowMachine pc(state);
-  const uint64_t frames = pc.host.FramesDrawn();
-  const double cpu = CpuSeconds();
-  const double wall = WallSeconds();
-  int64_t number = 0;
-  for (auto _ : state) {
-    platform::ConsoleWrite(Line(++number));
+  WriteLines(state, [&](const std::string& line) {
+    platform::ConsoleWrite(line);
     platform::ConsoleNewLine();
     after_each();
-  }
-  Report(state, pc.host, frames, cpu, wall);
+  });
 }
 
 // Lines written and shown as fast as the program can: the host draws at most
@@ -123,21 +138,14 @@ BENCHMARK(BM_ScrollPaced)
 // slowest setting: a wait of 2 ms before each letter and a click of 1 ms
 // after every third, the lines scrolling up at their ends.
 void BM_TypeOut(benchmark::State& state) {
-  WindowMachine pc(state);
-  const uint64_t frames = pc.host.FramesDrawn();
-  const double cpu = CpuSeconds();
-  const double wall = WallSeconds();
-  int64_t number = 0;
-  for (auto _ : state) {
-    const std::string line = Line(++number);
+  WriteLines(state, [](const std::string& line) {
     for (size_t i = 1; i <= line.size(); ++i) {
       platform::WaitMs(2);
       platform::ConsoleWrite(line[i - 1]);
       if (i % 3 == 0) platform::WaitMs(1);
     }
     platform::ConsoleNewLine();
-  }
-  Report(state, pc.host, frames, cpu, wall);
+  });
 }
 BENCHMARK(BM_TypeOut)
     ->UseRealTime()
@@ -155,9 +163,7 @@ void BM_IdleAtPrompt(benchmark::State& state, platform::CursorShape cursor) {
   // before the measurement starts.
   platform::WaitMs(300);
   for (auto _ : state) {
-    const uint64_t frames = pc.host.FramesDrawn();
-    const double cpu = CpuSeconds();
-    const double wall = WallSeconds();
+    const Measurement measurement(pc.host);
     std::thread key([] {
       std::this_thread::sleep_for(std::chrono::seconds(10));
       SDL_Event enter{};
@@ -167,7 +173,7 @@ void BM_IdleAtPrompt(benchmark::State& state, platform::CursorShape cursor) {
     });
     platform::ConsoleReadKey();
     key.join();
-    Report(state, pc.host, frames, cpu, wall);
+    measurement.Report(state);
   }
 }
 BENCHMARK_CAPTURE(BM_IdleAtPrompt, blinking, platform::CursorShape::Underline)
