@@ -9,9 +9,7 @@
 
 #include "command/game.h"
 #include "command/vocabulary.h"
-#include "console/screen_window.h"
-#include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "game_machine.h"
 #include "world/doors.h"
 
 namespace {
@@ -45,14 +43,7 @@ constexpr std::array<const char*, 8> kTurn = {
 };
 
 void BM_PrepareAndExecute(benchmark::State& state) {
-  hosts::HeadlessHost host;
-  platform::PowerOn power(host);
-  command::InitWordTables();
-  console::InitWindowSettings();
-  console::SetTypingDelay(0);
-  console::ScreenWindow window({2, 2, 79, 24});
-  console::Window = &window;
-  window.OpenScreen();
+  testing_support::GameMachine<> machine;
   world::Character player("Indy", "Sad");
   command::Game game(&player, command::VerbTable);
   BuildRing(game);
@@ -64,10 +55,9 @@ void BM_PrepareAndExecute(benchmark::State& state) {
     game.PrepareCommand();
     game.Execute();
     next = (next + 1) % kTurn.size();
-    if (next == 0) host.ClearTones();
+    if (next == 0) machine.host.ClearTones();
   }
   state.SetItemsProcessed(state.iterations());
-  console::Window = nullptr;
 }
 BENCHMARK(BM_PrepareAndExecute);
 

@@ -8,10 +8,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "temporary_folder.h"
 
 extern char** environ;
 
@@ -19,15 +20,13 @@ namespace {
 
 constexpr int kCommands = 10'000;
 
-std::string WriteTrace() {
+void WriteTrace(const std::string& path) {
   const std::array<const char*, 8> mix = {"mirar",           "porciento",   "inventario",
                                           "tomar antorcha",  "mirar la puerta",
                                           "soltar antorcha", "pesar nada", "xyzzy"};
-  std::string path = "/tmp/morvandia-bench-" + std::to_string(getpid()) + ".trk";
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < kCommands; ++i) out << mix[i % mix.size()] << "\r\n";
   out << "terminar\r\n";
-  return path;
 }
 
 // Runs the program with the trace, answering the save question with "n".
@@ -53,19 +52,17 @@ int Replay(const std::string& trace) {
 }
 
 void BM_ReplayTenThousandCommands(benchmark::State& state) {
-  const std::string trace = WriteTrace();
+  const testing_support::TemporaryFolder folder("morvandia-bench");
+  const std::string trace = (folder / "replay.trk").string();
+  WriteTrace(trace);
   // Each game the benchmark ends keeps a recovery trace: in a folder of its
   // own, never the user's state folder.
-  std::string state_folder = "/tmp/morvandia-bench-state-XXXXXX";
-  if (mkdtemp(state_folder.data()) == nullptr) state.SkipWithError("no folder for the recovery traces");
-  setenv("XDG_STATE_HOME", state_folder.c_str(), 1);
+  setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
   for (auto _ : state) {
     if (Replay(trace) != 0) state.SkipWithError("the program did not end normally");
   }
   state.counters["commands/s"] = benchmark::Counter(static_cast<double>(kCommands * state.iterations()),
                                                     benchmark::Counter::kIsRate);
-  std::remove(trace.c_str());
-  std::filesystem::remove_all(state_folder);
 }
 BENCHMARK(BM_ReplayTenThousandCommands)->Unit(benchmark::kMillisecond)->UseRealTime();
 

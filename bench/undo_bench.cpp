@@ -3,49 +3,34 @@
 // whole winning game (the world made afresh and every command replayed),
 // and the recovery trace written after a command.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "command/recovery_trace.h"
 #include "command/vocabulary.h"
-#include "console/screen_window.h"
 #include "content/world_game.h"
-#include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "game_machine.h"
 #include "platform/cp437.h"
+#include "temporary_folder.h"
 #include "winning_trace.h"
 
 namespace {
 
 struct Session {
   Session() {
-    console::InitWindowSettings();
-    console::SetTypingDelay(0);
-    console::Window = &window;
-    window.OpenScreen();
-    window.SetHistory(game.Log());
+    machine.game.window.SetHistory(game.Log());
     game.MakeFreshWorld();
   }
-  ~Session() { console::Window = nullptr; }
   void Type(const std::string& utf8) {
     game.Won();
     game.TakeTypedLine(platform::Cp437FromUtf8(utf8));
     game.PrepareCommand();
     game.Execute();
   }
-  hosts::HeadlessHost host;
-  platform::PowerOn machine{host};
-  console::ScreenWindow window{{2, 2, 79, 24}};
+  testing_support::GameMachine<> machine;
   world::Character player{"Indy", "Sad"};
-  content::WorldGame game{&player, MadeVerbTable()};
-
-  static command::WordTable* MadeVerbTable() {
-    command::InitWordTables();
-    return command::VerbTable;
-  }
+  content::WorldGame game{&player, command::VerbTable};
 };
 
 // The winning game but its last line; each iteration takes that line's
@@ -65,22 +50,15 @@ BENCHMARK(BM_UndoAtTheEndOfTheWholeGame)->Unit(benchmark::kMillisecond);
 // The recovery trace of a game of so many commands rewritten after one
 // more, in the temporary folder.
 void BM_KeepTheRecoveryTrace(benchmark::State& state) {
-  std::string folder = "/tmp/morvandia-undo-bench-XXXXXX";
-  if (!mkdtemp(folder.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
+  const testing_support::TemporaryFolder folder("morvandia-undo-bench");
   std::string error;
-  {
-    auto recovery = command::RecoveryTrace::Open(folder + "/morvandia", error);
-    std::vector<std::string> lines(static_cast<size_t>(state.range(0)), "atravesar puerta de espinos");
-    bool odd = false;
-    for (auto _ : state) {
-      lines.back() = (odd = !odd) ? "tomar hacha" : "dejar hacha";  // a history that changed
-      recovery->Keep(lines);
-    }
+  auto recovery = command::RecoveryTrace::Open((folder / "morvandia").string(), error);
+  std::vector<std::string> lines(static_cast<size_t>(state.range(0)), "atravesar puerta de espinos");
+  bool odd = false;
+  for (auto _ : state) {
+    lines.back() = (odd = !odd) ? "tomar hacha" : "dejar hacha";  // a history that changed
+    recovery->Keep(lines);
   }
-  std::system(("rm -rf " + folder).c_str());
 }
 BENCHMARK(BM_KeepTheRecoveryTrace)->Arg(200)->Arg(5'000)->Unit(benchmark::kMillisecond);
 

@@ -8,10 +8,12 @@
 #include "command/vocabulary.h"
 #include "content/build_world.h"
 #include "content/world_game.h"
+#include "game_machine.h"
 
 namespace {
 
-// The 55 rooms furnished with the whole world, inside a game.
+// The 55 rooms furnished with the whole world, inside a game, on a machine
+// with the game set up.
 struct World {
   World() { content::AssembleWorld(game, content::MakeRooms()); }
   world::Character player{"Indy", "Sad"};
@@ -19,6 +21,7 @@ struct World {
 };
 
 void BM_BuildWorld(benchmark::State& state) {
+  testing_support::GameMachine<> machine;
   for (auto _ : state) {
     World world;
     benchmark::DoNotOptimize(world.game.Count());
@@ -27,6 +30,7 @@ void BM_BuildWorld(benchmark::State& state) {
 BENCHMARK(BM_BuildWorld);
 
 void BM_WonOnAFreshWorld(benchmark::State& state) {
+  testing_support::GameMachine<> machine;
   World world;
   for (auto _ : state) benchmark::DoNotOptimize(world.game.Won());
 }

@@ -2,25 +2,20 @@
 // Replays arbitrary trace files on a fresh world of Morvandia: whatever the
 // bytes, the file reads, every entry is a line of 1 to 255 characters, the
 // replay ends, and the world keeps its invariants.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "command/trace_file.h"
 #include "fuzz_world.h"
 #include "content/build_world.h"
 #include "content/world_game.h"
+#include "temporary_folder.h"
 
 namespace {
 
 // A folder of the fuzzer's own, made once, for the one trace file it writes.
 const std::string& TracePath() {
-  static const std::string path = [] {
-    std::string folder = "/tmp/morvandia-trace-fuzz-XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr) fuzzing::Broken("no folder for the trace");
-    return folder + "/TRAVEL.TRK";
-  }();
+  static const testing_support::TemporaryFolder folder("morvandia-trace-fuzz");
+  static const std::string path = (folder / "TRAVEL.TRK").string();
   return path;
 }
 
