@@ -17,12 +17,7 @@ using testing_support::Lines;
 class GameTraceTest : public testing_support::SmallWorldGame {
  protected:
   std::string Path(const std::string& name) const { return (folder / name).string(); }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string Read(const std::string& name) const { return testing_support::FileContents(Path(name)); }
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }

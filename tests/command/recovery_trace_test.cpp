@@ -32,16 +32,8 @@ class RecoveryTraceTest : public testing::Test {
     EXPECT_NE(recovery, nullptr) << error;
     return recovery;
   }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  static std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
+  std::vector<std::string> Names() const { return testing_support::EntryNames(folder); }
+  static std::string Contents(const std::string& path) { return testing_support::FileContents(path); }
   void Write(const std::string& name, const std::string& contents) const {
     std::ofstream(fs::path(folder) / name, std::ios::binary) << contents;
   }

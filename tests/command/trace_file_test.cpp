@@ -59,12 +59,7 @@ TEST(TraceLinesTest, FileContentsGiveTheirEntries) {
 class TraceFileTest : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const { return (folder / name).string(); }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  static std::string Read(const std::string& path) { return testing_support::FileContents(path); }
   static void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -78,12 +73,7 @@ class TraceFileTest : public ::testing::Test {
     for (int i = 0; i < log.Count(); ++i) lines.push_back(log.At(i));
     return lines;
   }
-  std::vector<std::string> FolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> FolderEntries() const { return testing_support::EntryNames(folder); }
 
   const testing_support::TemporaryFolder folder{"morvandia-trace"};
   // Reading asks the machine whether Ctrl+Break was pressed.

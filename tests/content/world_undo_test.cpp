@@ -232,10 +232,7 @@ class UndoWithFilesTest : public UndoTest {
     host.TypeKeys(name + "\r");
     return Type(line);
   }
-  std::string Contents(const char* name) const {
-    std::ifstream file(PathOf(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
+  std::string Contents(const char* name) const { return testing_support::FileContents(PathOf(name)); }
 
   const testing_support::TemporaryFolder folder{"morvandia-undo"};
 };

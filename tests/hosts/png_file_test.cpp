@@ -37,12 +37,7 @@ class PngFileTest : public ::testing::Test {
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  static std::string Read(const fs::path& path) { return testing_support::FileContents(path); }
 
   const testing_support::TemporaryFolder folder{"morvandia-png"};
   // Noise, so that the picture does not compress into a few bytes.

@@ -22,12 +22,7 @@ constexpr uid_t kNobody = 65534;
 
 class FileReplaceTest : public ::testing::Test {
  protected:
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  static std::string Read(const fs::path& path) { return testing_support::FileContents(path); }
   static bool Replace(const fs::path& path, const std::string& bytes) {
     return platform::ReplaceFile(path, bytes, {});
   }

@@ -195,10 +195,7 @@ class StartUpReplayTest : public ::testing::Test {
   static void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
-  static std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string Read(const std::string& name) { return testing_support::FileContents(name); }
   static std::vector<std::string> Head(const ProgramRun& run, size_t count) {
     const auto& lines = run.transcript.lines;
     return {lines.begin(), lines.begin() + static_cast<long>(std::min(count, lines.size()))};

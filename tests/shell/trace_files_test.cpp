@@ -28,12 +28,7 @@ class TraceFilesTest : public ::testing::Test {
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string Read(const std::string& name) const { return testing_support::FileContents(Path(name)); }
 
   // Short, to be typed at the game's prompt.
   const testing_support::TemporaryFolder folder{"mvt"};

@@ -3,10 +3,14 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace testing_support {
 
@@ -36,6 +40,22 @@ class TemporaryFolder : public std::filesystem::path {
     return name;
   }
 };
+
+// A file's bytes; none where it cannot be read.
+inline std::string FileContents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The names of a folder's entries, sorted.
+inline std::vector<std::string> EntryNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // Makes a folder the current one for this object's lifetime.
 class CurrentFolder {
