@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pty_terminal.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr int kCyan = 37;
 // the game without the title and the menu.
 std::vector<std::string> GameCommand() {
   const char* program = std::getenv("MORVANDIA_BINARY");
-  std::string trace = testing::TempDir() + "terminal_program_test_empty.trk";
+  static const testing_support::TemporaryFolder folder("morvandia-terminal");
+  const std::string trace = (folder / "empty.trk").string();
   std::ofstream{trace};
   return {program ? program : "morvandia", trace};
 }

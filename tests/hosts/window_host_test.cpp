@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "hosts/picture/screen_picture.h"
 #include "hosts/picture/standard_font.h"
 #include "png_picture.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -125,9 +125,8 @@ class WindowHostTest : public ::testing::Test {
     }
   }
 
-  const std::string screenshot =
-      (std::filesystem::temp_directory_path() / ("morvandia_window_" +
-                                                 std::to_string(getpid()) + ".png")).string();
+  const testing_support::TemporaryFolder folder{"morvandia-window"};
+  const std::string screenshot = (folder / "shot.png").string();
   const std::vector<uint8_t> console_font = TestConsoleFont();
   const std::vector<uint8_t> standard_font{hosts::StandardFont().begin(),
                                            hosts::StandardFont().end()};
@@ -162,7 +161,6 @@ TEST_F(WindowHostTest, TheWindowAndTheScreenshotShowTheCellsInTheFontAndColours)
       ExpectCell(shot, screen, glyphs, column, row, false);
     }
   }
-  std::filesystem::remove(screenshot);
 }
 
 // Where nothing drives the window in software its own surface serves.

@@ -2,13 +2,13 @@
 // The real program in the window host, on SDL's dummy video driver, asked
 // for by name.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "piped_program.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ using testing_support::RunningProgram;
 // Every signal that asks the program to end is Ctrl+Break, as in the
 // terminal: exit code 1.
 TEST(WindowProgramTest, AnInterruptATerminationAndAHangUpEndTheGameWithOne) {
-  const std::string screenshot =
-      (std::filesystem::temp_directory_path() / ("morvandia-window-end-" + std::to_string(getpid()) +
-                                                 ".png")).string();
+  const testing_support::TemporaryFolder folder("morvandia-window-end");
+  const std::string screenshot = (folder / "shot.png").string();
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal_number);
     std::filesystem::remove(screenshot);
@@ -31,7 +30,6 @@ TEST(WindowProgramTest, AnInterruptATerminationAndAHangUpEndTheGameWithOne) {
     program.Signal(signal_number);
     EXPECT_EQ(program.Finish().exit_code, 1);
   }
-  std::filesystem::remove(screenshot);
 }
 
 // Without a display SDL falls back to a driver that shows nothing; the game
