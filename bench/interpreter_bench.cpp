@@ -27,8 +27,8 @@ void BuildRing(command::Game& game) {
   for (int number = 1; number <= kRooms; ++number) {
     auto& room = static_cast<world::Room&>(*game.At(number - 1));
     for (int thing = 1; thing <= kThingsPerRoom; ++thing) {
-      room.Append(std::make_unique<world::Thing>("Cosa " + std::to_string(thing),
-                                                 "Una cosa corriente.", static_cast<uint8_t>(thing)));
+      room.Append(std::make_unique<world::Thing>("Cosa " + std::to_string(thing), "Una cosa corriente.",
+                                                 static_cast<uint8_t>(thing)));
     }
     auto& next = static_cast<world::Room&>(*game.At(number % kRooms));
     room.Append(std::make_unique<world::Passage>("Salida", "Un pasadizo.", "Sigue adelante.", &next));
@@ -38,8 +38,8 @@ void BuildRing(command::Game& game) {
 // A turn of typical commands that leaves the world as it found it, one
 // room further on.
 constexpr std::array<const char*, 8> kTurn = {
-    "mirar",          "tomar la cosa 2", "mirar cosa 2", "inventario",
-    "dejar cosa 2",   "ver cosa 1",      "xyzzy",        "ir por la salida",
+    "mirar",        "tomar la cosa 2", "mirar cosa 2", "inventario",
+    "dejar cosa 2", "ver cosa 1",      "xyzzy",        "ir por la salida",
 };
 
 void BM_PrepareAndExecute(benchmark::State& state) {

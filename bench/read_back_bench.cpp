@@ -10,8 +10,8 @@
 #include "console/read_back.h"
 #include "console/screen_window.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
 #include "platform/keys.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ void BM_KeepLines(benchmark::State& state) {
     const size_t before = HeapInUse();
     auto kept = std::make_unique<console::ReadBack>();
     for (size_t i = 0; i < lines; ++i) kept->Observer().LineWritten(kLine);
-    state.counters["heap_bytes_per_line"] = static_cast<double>(HeapInUse() - before) / static_cast<double>(lines);
+    state.counters["heap_bytes_per_line"] =
+        static_cast<double>(HeapInUse() - before) / static_cast<double>(lines);
     benchmark::DoNotOptimize(kept->Rows().size());
   }
   state.counters["lines/s"] =

@@ -48,8 +48,8 @@ void BM_RenderWinSound(benchmark::State& state) {
   }
   state.SetItemsProcessed(samples);
   // How many times faster than it plays.
-  state.counters["realtime_x"] = benchmark::Counter(static_cast<double>(samples) / rate_hz,
-                                                    benchmark::Counter::kIsRate);
+  state.counters["realtime_x"] =
+      benchmark::Counter(static_cast<double>(samples) / rate_hz, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderWinSound)->Arg(44100)->Arg(48000);
 

@@ -19,8 +19,8 @@
 #include "console/screen_window.h"
 #include "console/sound_effects.h"
 #include "hosts/terminal/terminal_host.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 
 namespace {
 

@@ -21,9 +21,9 @@ namespace {
 constexpr int kCommands = 10'000;
 
 void WriteTrace(const std::string& path) {
-  const std::array<const char*, 8> mix = {"mirar",           "porciento",   "inventario",
-                                          "tomar antorcha",  "mirar la puerta",
-                                          "soltar antorcha", "pesar nada", "xyzzy"};
+  const std::array<const char*, 8> mix = {
+      "mirar",           "porciento",       "inventario", "tomar antorcha",
+      "mirar la puerta", "soltar antorcha", "pesar nada", "xyzzy"};
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < kCommands; ++i) out << mix[i % mix.size()] << "\r\n";
   out << "terminar\r\n";
@@ -61,8 +61,8 @@ void BM_ReplayTenThousandCommands(benchmark::State& state) {
   for (auto _ : state) {
     if (Replay(trace) != 0) state.SkipWithError("the program did not end normally");
   }
-  state.counters["commands/s"] = benchmark::Counter(static_cast<double>(kCommands * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+  state.counters["commands/s"] =
+      benchmark::Counter(static_cast<double>(kCommands * state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReplayTenThousandCommands)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -119,8 +119,7 @@ void ScrollLines(benchmark::State& state, AfterEach after_each) {
 // one frame per refresh of the display and takes the rest as they come.
 void BM_ScrollFlatOut(benchmark::State& state) {
   ScrollLines(state, [] { platform::PresentScreen(); });
-  state.counters["lines_per_s"] = benchmark::Counter(double(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+  state.counters["lines_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ScrollFlatOut)->UseRealTime()->DenseRange(kAutomatic, kTexture);
 

@@ -54,8 +54,7 @@ inline void Collect(const world::Thing& owner, std::set<const world::Thing*>& se
 // Checks the world and returns how many objects it holds. The count can
 // only fall (gifts, kills, broken things): the one object ever added, the
 // chalice, takes the place of the daughter killed just before.
-inline size_t CheckWorld(const command::Game& game, const world::Character& player,
-                         size_t objects_before) {
+inline size_t CheckWorld(const command::Game& game, const world::Character& player, size_t objects_before) {
   std::set<const world::Thing*> seen;
   for (int i = 0; i < game.Count(); ++i) seen.insert(game.At(i));
   for (int i = 0; i < game.Count(); ++i) Collect(*game.At(i), seen);

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "command/trace_file.h"
-#include "fuzz_world.h"
 #include "content/build_world.h"
 #include "content/world_game.h"
+#include "fuzz_world.h"
 #include "temporary_folder.h"
 
 namespace {

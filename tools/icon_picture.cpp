@@ -155,14 +155,14 @@ std::string SvgOf(std::span<const uint32_t> picture, int size_px) {
     open = std::move(reaching);
   }
   const auto number = [](int value) { return std::to_string(value); };
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(size_px) +
-                    "\" height=\"" + number(size_px) + "\" viewBox=\"0 0 " + number(size_px) + " " +
-                    number(size_px) + "\" shape-rendering=\"crispEdges\">\n";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(size_px) + "\" height=\"" +
+                    number(size_px) + "\" viewBox=\"0 0 " + number(size_px) + " " + number(size_px) +
+                    "\" shape-rendering=\"crispEdges\">\n";
   for (const Run& run : runs) {
     char fill[8];
     std::snprintf(fill, sizeof fill, "#%06x", run.color & 0xFFFFFF);
-    svg += "<rect x=\"" + number(run.x) + "\" y=\"" + number(run.y) + "\" width=\"" +
-           number(run.width) + "\" height=\"" + number(run.height) + "\" fill=\"" + fill + "\"/>\n";
+    svg += "<rect x=\"" + number(run.x) + "\" y=\"" + number(run.y) + "\" width=\"" + number(run.width) +
+           "\" height=\"" + number(run.height) + "\" fill=\"" + fill + "\"/>\n";
   }
   return svg + "</svg>\n";
 }

@@ -23,8 +23,7 @@ namespace command {
 class Game : public world::Thing {
  public:
   // The tokenizer splits the command lines; its words are the command words.
-  Game(world::Character* player, WordTable* tokenizer)
-      : Game(player, tokenizer, world::Kind::Game) {}
+  Game(world::Character* player, WordTable* tokenizer) : Game(player, tokenizer, world::Kind::Game) {}
 
   // Prompts and reads one line from the game window.
   void ReadCommand();
@@ -112,7 +111,7 @@ class Game : public world::Thing {
   std::string last_line_;
   std::optional<platform::FileId> kept_file_;
   std::vector<HistoryEntry> history_;
-  bool rebuilding_ = false;  // while the history is replayed on the world made afresh
+  bool rebuilding_ = false;               // while the history is replayed on the world made afresh
   bool last_command_remembered_ = false;  // whether the last command carried out joined the history
 };
 

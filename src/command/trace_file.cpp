@@ -12,9 +12,9 @@
 
 #include "console/letter_case.h"
 #include "platform/cp437.h"
-#include "platform/machine.h"
 #include "platform/file_replace.h"
 #include "platform/file_wait.h"
+#include "platform/machine.h"
 #include "platform/open_file.h"
 
 namespace command {

@@ -6,8 +6,8 @@
 
 namespace command {
 
-WordTable::WordTable(std::span<const std::string_view> words,
-                     std::span<const CharClassEntry> classes, SpecialChars specials)
+WordTable::WordTable(std::span<const std::string_view> words, std::span<const CharClassEntry> classes,
+                     SpecialChars specials)
     : words_(words), classes_(classes), specials_(specials) {}
 
 uint8_t WordTable::Lookup(std::string_view word) const {
@@ -50,9 +50,9 @@ void WordTable::Normalize() {
     }
     if (ch == specials_.CommentOpen) in_comment = true;
     if (!in_comment) {
-      const bool repeated = ch == specials_.Separator && i > first &&
-                            (original[i - 1] == specials_.Separator ||
-                             original[i - 1] == specials_.CommentClose);
+      const bool repeated =
+          ch == specials_.Separator && i > first &&
+          (original[i - 1] == specials_.Separator || original[i - 1] == specials_.CommentClose);
       if (!repeated) line_ += ch;
     }
     if (ch == specials_.CommentClose) in_comment = false;
@@ -90,8 +90,7 @@ void WordTable::NextWord() {
     ++position_;
     found = ClassAt(position_);
   }
-  while (position_ <= line_.size() &&
-         found.members->test(static_cast<uint8_t>(line_[position_ - 1])) &&
+  while (position_ <= line_.size() && found.members->test(static_cast<uint8_t>(line_[position_ - 1])) &&
          !IsAt(position_, specials_.Separator)) {
     current_word_ += line_[position_ - 1];
     ++position_;

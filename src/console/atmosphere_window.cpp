@@ -39,8 +39,7 @@ AtmosphereWindow::AtmosphereWindow(platform::WindowRect bounds) : ScreenWindow(b
 void AtmosphereWindow::DrawLeftBorder() {
   const int row = platform::ConsoleRow();
   if (BorderMode() == BorderWall) {
-    WriteAt(1, row, std::string(1, static_cast<char>(RandomEntry(kLeftWallGlyphs))),
-            Settings.BorderAttr);
+    WriteAt(1, row, std::string(1, static_cast<char>(RandomEntry(kLeftWallGlyphs))), Settings.BorderAttr);
   } else if (BorderMode() == BorderTop) {
     WriteAt(1, row, std::string(1, static_cast<char>(kFrameTopLeft)), Settings.BorderAttr);
   }

@@ -30,8 +30,7 @@ constexpr bool AllPixelRows() {
   return true;
 }
 
-static_assert(AllPixelRows(),
-              "every row of the font picture is 8 characters of '.' and 'X'");
+static_assert(AllPixelRows(), "every row of the font picture is 8 characters of '.' and 'X'");
 
 constexpr std::array<uint8_t, 256 * kGlyphRows> Pack() {
   std::array<uint8_t, 256 * kGlyphRows> bytes{};

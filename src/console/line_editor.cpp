@@ -8,8 +8,8 @@
 #include "console/direct_video.h"
 #include "console/screen_window.h"
 #include "console/sound_effects.h"
-#include "platform/machine.h"
 #include "platform/keys.h"
+#include "platform/machine.h"
 
 namespace console {
 
@@ -160,8 +160,7 @@ void LineEditor::ShowFrom(int position, int blanks) {
   const std::string_view tail = std::string_view(edit_text_).substr(static_cast<size_t>(position - 1));
   WriteAt(ColumnOf(position), edit_row_, tail.substr(0, static_cast<size_t>(RoomFrom(ColumnOf(position)))),
           attr);
-  FillCells(ColumnOf(Length() + 1), edit_row_, std::min(blanks, RoomFrom(ColumnOf(Length() + 1))), ' ',
-            attr);
+  FillCells(ColumnOf(Length() + 1), edit_row_, std::min(blanks, RoomFrom(ColumnOf(Length() + 1))), ' ', attr);
 }
 
 }  // namespace console

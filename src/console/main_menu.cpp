@@ -28,8 +28,8 @@ constexpr uint8_t kStoneMarkAttr = 0x74;
 constexpr uint8_t kSelectedAttr = 0x4F;
 
 // Each entry is its word centred in 14 columns.
-const std::array<std::string, kEntryCount> kEntries = {
-    "   Comenzar   "_cp437, " Introducción "_cp437, "   Consejos   "_cp437, "   Terminar   "_cp437};
+const std::array<std::string, kEntryCount> kEntries = {"   Comenzar   "_cp437, " Introducción "_cp437,
+                                                       "   Consejos   "_cp437, "   Terminar   "_cp437};
 constexpr size_t kEntryWidth = 14;
 
 // The top edge, the four framed entries and the bottom edge.
@@ -59,8 +59,7 @@ void Draw(int x, int y, int selected) {
   const std::string& item = MenuItems[selected];
   if (ega) {
     // Ragged stone ends in red round the entry's word in bright white on red.
-    WriteAt(x + 1, y + selected, "\xE3" + std::string(kEntryWidth - 2, ' ') + "\xE6",
-            kStoneMarkAttr);
+    WriteAt(x + 1, y + selected, "\xE3" + std::string(kEntryWidth - 2, ' ') + "\xE6", kStoneMarkAttr);
     WriteAt(x + 2, y + selected, item.substr(2, kEntryWidth - 2), kSelectedAttr);
   } else {
     WriteAt(x + 1, y + selected, item.substr(1, kEntryWidth), kSelectedAttr);

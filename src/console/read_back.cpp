@@ -5,8 +5,8 @@
 
 #include "console/cursor_shapes.h"
 #include "console/text_pager.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 
 namespace console {
 

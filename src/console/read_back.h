@@ -35,8 +35,7 @@ class ReadBack {
 
   std::vector<std::string> rows_;
   std::string unfinished_;  // the line not ended yet
-  Transcript transcript_{[this](std::string_view cp437, bool ends_line) { Take(cp437, ends_line); },
-                         true};
+  Transcript transcript_{[this](std::string_view cp437, bool ends_line) { Take(cp437, ends_line); }, true};
 };
 
 }  // namespace console

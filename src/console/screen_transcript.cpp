@@ -22,8 +22,8 @@ void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuCh
 
 void ScreenTranscript::PageShown(const ShownPage& page) {
   const int last_line = page.first_line + static_cast<int>(page.lines.size()) - 1;
-  std::string text = "Líneas " + std::to_string(page.first_line) + " a " +
-                     std::to_string(last_line) + " de " + std::to_string(page.line_count) + "\n";
+  std::string text = "Líneas " + std::to_string(page.first_line) + " a " + std::to_string(last_line) +
+                     " de " + std::to_string(page.line_count) + "\n";
   for (const std::string& line : page.lines) text += platform::Utf8FromCp437(line) + "\n";
   WriteFlushed(out_, text);
 }

@@ -39,9 +39,8 @@ bool IsColorDisplay() { return platform::Display().color; }
 void SetTypingDelay(int level) { Settings.LetterDelay = static_cast<uint8_t>(5 * level); }
 
 std::string StatusLabel(WindowStatus status) {
-  static const std::array<const char*, 6> kWords = {"Escribiendo...", "Recibiendo...",
-                                                    "Cargando...",    "Almacenando...",
-                                                    "Esperando...",   "Trabajando..."};
+  static const std::array<const char*, 6> kWords = {"Escribiendo...", "Recibiendo...", "Cargando...",
+                                                    "Almacenando...", "Esperando...",  "Trabajando..."};
   const auto number = static_cast<uint16_t>(status);
   if (number < 1 || number > kWords.size()) return {};
   std::string label = std::string(" \x7F ") + kWords[number - 1];
@@ -77,8 +76,7 @@ void ScreenWindow::OpenScreen() {
 
 void ScreenWindow::ClearToLineEnd() {
   int column = ConsoleColumn();
-  FillCells(column, ConsoleRow(), (bounds_.right - bounds_.left) - column - 1, ' ',
-            Settings.NormalAttr);
+  FillCells(column, ConsoleRow(), (bounds_.right - bounds_.left) - column - 1, ' ', Settings.NormalAttr);
 }
 
 void ScreenWindow::SetBorderMode(BorderModes mode) { border_mode_ = mode; }

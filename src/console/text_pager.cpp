@@ -9,14 +9,13 @@
 #include "console/help_texts.h"
 #include "console/key_code.h"
 #include "console/screen_observer.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "platform/machine.h"
 
 namespace console {
 
-const std::string KeyLegend =
-    "\xB3 \x18\x19 \xB3  \xB3 PgUp PgDn \xB3  \xB3 Home End \xB3  \xB3 ESC \xB3";
+const std::string KeyLegend = "\xB3 \x18\x19 \xB3  \xB3 PgUp PgDn \xB3  \xB3 Home End \xB3  \xB3 ESC \xB3";
 
 namespace {
 

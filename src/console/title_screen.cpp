@@ -8,8 +8,8 @@
 #include "console/screen_observer.h"
 #include "console/sound_effects.h"
 #include "console/title_texts.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 
 namespace console {
 namespace {

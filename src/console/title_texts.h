@@ -11,9 +11,9 @@ namespace console {
 
 // A one-sentence quotation in two halves; the second half is pushed right
 // so that it ends under the end of the first.
-extern const std::string_view kEpigraphFirstLine;   // 33, starts with a blank
-extern const std::string_view kEpigraphSecondLine;  // 33
-extern const std::string_view kEpigraphAttribution; // 11
+extern const std::string_view kEpigraphFirstLine;    // 33, starts with a blank
+extern const std::string_view kEpigraphSecondLine;   // 33
+extern const std::string_view kEpigraphAttribution;  // 11
 
 // "<presenter> y <co-presenter> presentan", one word group at a time.
 extern const std::string_view kPresenterLine;     // 17

@@ -32,34 +32,29 @@ std::unique_ptr<world::Thing> Make(const WorldRow& row, world::Room* destination
       return std::make_unique<world::Door>(name, description, PasswordOf(row.start),
                                            Text(row.crossing_message), destination);
     case ObjectClass::Passage:
-      return std::make_unique<world::Passage>(name, description, Text(row.crossing_message),
-                                              destination);
+      return std::make_unique<world::Passage>(name, description, Text(row.crossing_message), destination);
     case ObjectClass::ProtectedDoor:
       return std::make_unique<world::ProtectedDoor>(name, description, PasswordOf(row.start),
-                                                    Text(row.crossing_message),
-                                                    Text(row.guard_thing), destination);
+                                                    Text(row.crossing_message), Text(row.guard_thing),
+                                                    destination);
     case ObjectClass::BarredDoor:
       return std::make_unique<world::BarredDoor>(name, description, PasswordOf(row.start),
-                                                 Text(row.crossing_message),
-                                                 Text(row.guard_thing), destination);
-    case ObjectClass::RiddleDoor:
-      return std::make_unique<world::RiddleDoor>(name, description, Text(row.question),
-                                                 Text(row.answer), Text(row.crossing_message),
+                                                 Text(row.crossing_message), Text(row.guard_thing),
                                                  destination);
+    case ObjectClass::RiddleDoor:
+      return std::make_unique<world::RiddleDoor>(name, description, Text(row.question), Text(row.answer),
+                                                 Text(row.crossing_message), destination);
     case ObjectClass::Thing:
       return std::make_unique<world::Thing>(name, description, row.weight);
     case ObjectClass::Trader:
-      return std::make_unique<world::Trader>(name, description, Text(row.wanted_thing),
-                                             Text(row.advice), Text(row.request));
+      return std::make_unique<world::Trader>(name, description, Text(row.wanted_thing), Text(row.advice),
+                                             Text(row.request));
     case ObjectClass::Creature:
-      return std::make_unique<world::Creature>(name, description, Text(row.death_message),
-                                               Text(row.weapon));
+      return std::make_unique<world::Creature>(name, description, Text(row.death_message), Text(row.weapon));
     case ObjectClass::Serpent:
-      return std::make_unique<world::Serpent>(name, description, Text(row.death_message),
-                                              Text(row.weapon));
+      return std::make_unique<world::Serpent>(name, description, Text(row.death_message), Text(row.weapon));
     case ObjectClass::Breakable:
-      return std::make_unique<world::Breakable>(name, description, Text(row.tool),
-                                                std::move(hidden));
+      return std::make_unique<world::Breakable>(name, description, Text(row.tool), std::move(hidden));
   }
   return nullptr;
 }

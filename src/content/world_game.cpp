@@ -38,9 +38,7 @@ constexpr std::array<Mark, 7> kMarks = {{
 
 }  // namespace
 
-world::Room& WorldGame::RoomNumber(int number) const {
-  return static_cast<world::Room&>(*At(number - 1));
-}
+world::Room& WorldGame::RoomNumber(int number) const { return static_cast<world::Room&>(*At(number - 1)); }
 
 bool WorldGame::Holds(int room, std::string_view name) const {
   return RoomNumber(room).Find(platform::Cp437FromUtf8(name)) != nullptr;
@@ -68,8 +66,7 @@ bool WorldGame::Won() {
     Say("En el lugar que ocupaba la Hija del Hechicero ha aparecido un objeto.");
     RoomNumber(kSecretBedroom)
         .Append(std::make_unique<world::Thing>(
-            "Cáliz"_cp437, platform::Cp437FromUtf8(world_texts::room46::kDescCaliz),
-            kChaliceWeight));
+            "Cáliz"_cp437, platform::Cp437FromUtf8(world_texts::room46::kDescCaliz), kChaliceWeight));
     chalice_appeared_ = true;
   }
   // The handkerchief left lying in the kitchen is the player's end.

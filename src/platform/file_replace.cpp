@@ -61,8 +61,8 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, const GiveUpW
   if (file.fd() < 0) return false;
   struct stat st {};
   if (fstat(file.fd(), &st) != 0 || !WriteAll(file.fd(), bytes, give_up)) return false;
-  if (S_ISREG(st.st_mode) && (ftruncate(file.fd(), static_cast<off_t>(bytes.size())) != 0 ||
-                              fsync(file.fd()) != 0)) {
+  if (S_ISREG(st.st_mode) &&
+      (ftruncate(file.fd(), static_cast<off_t>(bytes.size())) != 0 || fsync(file.fd()) != 0)) {
     return false;
   }
   return file.Close();
@@ -78,9 +78,8 @@ Beside WriteBeside(const std::string& target, std::string_view bytes, const stru
   OpenFile file(mkstemp(temporary.data()));
   if (file.fd() < 0) return errno == EACCES || errno == EPERM ? Beside::NotPossible : Beside::Failed;
   struct stat made {};
-  if (old && (fstat(file.fd(), &made) != 0 ||
-              ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
-               fchown(file.fd(), old->st_uid, old->st_gid) != 0))) {
+  if (old && (fstat(file.fd(), &made) != 0 || ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+                                               fchown(file.fd(), old->st_uid, old->st_gid) != 0))) {
     unlink(temporary.c_str());
     return Beside::NotPossible;
   }

@@ -113,8 +113,7 @@ const DisplayFacts& Display() { return M().display; }
 void PresentScreen() { M().host->Present(M().screen); }
 
 void ConsoleSetWindow(int left, int top, int right, int bottom) {
-  if (left < 1 || top < 1 || right > kScreenColumns || bottom > kScreenRows || left > right ||
-      top > bottom) {
+  if (left < 1 || top < 1 || right > kScreenColumns || bottom > kScreenRows || left > right || top > bottom) {
     return;
   }
   Machine& m = M();

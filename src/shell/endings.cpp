@@ -3,8 +3,8 @@
 
 #include "console/sound_effects.h"
 #include "content/epilogue_texts.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 
 namespace shell {
 

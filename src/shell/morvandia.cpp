@@ -16,8 +16,8 @@
 #include "console/text_pager.h"
 #include "console/title_screen.h"
 #include "content/world_game.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 #include "shell/endings.h"
 #include "world/text_folding.h"
 
@@ -36,8 +36,7 @@ void WholeScreen() { platform::ConsoleSetWindow(1, 1, 80, 25); }
 // observers are told the line too (after an empty one, since a read may
 // have been under way), so that the plain host says it.
 void BreakHandler() {
-  const std::string advice =
-      "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante."_cp437;
+  const std::string advice = "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante."_cp437;
   WholeScreen();
   platform::ConsoleSetColors(kLightGrey, kBlack);
   platform::SetTextMode();
@@ -97,11 +96,9 @@ std::string Greeting(int hour) {
 
 }  // namespace
 
-int RunMorvandia(const GameParameters& parameters,
-                 const std::vector<console::WindowObserver*>& observers,
+int RunMorvandia(const GameParameters& parameters, const std::vector<console::WindowObserver*>& observers,
                  const std::vector<console::ScreenObserver*>& screen_observers,
-                 const std::optional<platform::FileId>& transcript,
-                 command::RecoveryTrace* recovery) {
+                 const std::optional<platform::FileId>& transcript, command::RecoveryTrace* recovery) {
   ScreenObserversAdded screens_told(screen_observers);
   const command::ModulesInForce modules;
 

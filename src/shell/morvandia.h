@@ -29,8 +29,7 @@ inline constexpr uint64_t kRequiredMemoryBytes = 90000;
 // save replaces `transcript`, the file the program writes its transcript to.
 // With a recovery trace the world's history is kept in it after every
 // command; when it holds a claimed game, the program goes on with that.
-int RunMorvandia(const GameParameters& parameters,
-                 const std::vector<console::WindowObserver*>& observers,
+int RunMorvandia(const GameParameters& parameters, const std::vector<console::WindowObserver*>& observers,
                  const std::vector<console::ScreenObserver*>& screen_observers,
                  const std::optional<platform::FileId>& transcript = std::nullopt,
                  command::RecoveryTrace* recovery = nullptr);

@@ -89,8 +89,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       return options;
     }
   }
-  if (options.host != HostChoice::Window &&
-      (options.integer_scale || !options.screenshot_file.empty())) {
+  if (options.host != HostChoice::Window && (options.integer_scale || !options.screenshot_file.empty())) {
     options.error = "--integer-scale y --screenshot son opciones de --window";
     return options;
   }
@@ -175,7 +174,8 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-  return "morvandia " MORVANDIA_VERSION "\n"
+  return "morvandia " MORVANDIA_VERSION
+         "\n"
          "Copyright (C) 2026 Los autores de Morvandia.\n"
          "Licencia GPLv2+: GNU GPL versión 2 o posterior "
          "<https://gnu.org/licenses/old-licenses/gpl-2.0.html>.\n"

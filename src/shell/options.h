@@ -29,10 +29,10 @@ struct Options {
   DisplayChoice display = DisplayChoice::Host;
   ColorChoice colors = ColorChoice::Dos;
   bool mute = false;
-  bool continue_game = false;     // goes on with the last game that ended unsaved
-  bool integer_scale = false;     // the window host's picture in whole-pixel steps
-  std::string screenshot_file;    // not empty: the window host's screen as a PNG there
-  std::string transcript_file;    // not empty: the window's transcript goes there too
+  bool continue_game = false;   // goes on with the last game that ended unsaved
+  bool integer_scale = false;   // the window host's picture in whole-pixel steps
+  std::string screenshot_file;  // not empty: the window host's screen as a PNG there
+  std::string transcript_file;  // not empty: the window's transcript goes there too
   bool show_help = false;
   bool show_version = false;
   std::string error;  // not empty: the command line was not understood

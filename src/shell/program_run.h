@@ -19,7 +19,7 @@ namespace shell {
 // How one run of the program ended.
 struct ProgramEnd {
   int exit_code = 0;
-  std::string message;       // not empty: to be reported, as a run-time error is
+  std::string message;         // not empty: to be reported, as a run-time error is
   std::exception_ptr failure;  // an exception the program did not expect
 };
 

@@ -17,9 +17,7 @@ inline std::string NothingCarried() { return "Usted no lleva nada consigo."; }
 inline std::string NotInPlace(const std::string& name) {
   return Clip("No existe \"" + name + "\" en este lugar.");
 }
-inline std::string NotHere(const std::string& name) {
-  return Clip("\"" + name + "\" no está aquí."_cp437);
-}
+inline std::string NotHere(const std::string& name) { return Clip("\"" + name + "\" no está aquí."_cp437); }
 inline std::string NotCarried(const std::string& name) {
   return Clip("\"" + name + "\" no está dentro de sus pertenencias."_cp437);
 }

@@ -22,8 +22,7 @@ bool Trader::Attacked(const std::string&, Character&) {
 
 void Trader::Receive(const Thing& gift) {
   satisfied_ = SameText(gift.Name(), wanted_thing_);
-  Say(satisfied_ ? "Muchas gracias. Hace mucho que esperaba por esto."
-                 : "Qué amable! Gracias..."_cp437);
+  Say(satisfied_ ? "Muchas gracias. Hace mucho que esperaba por esto." : "Qué amable! Gracias..."_cp437);
 }
 
 bool Creature::Slain(const std::string& weapon) {

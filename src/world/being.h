@@ -35,8 +35,8 @@ class Being : public Thing {
 // attack kills it.
 class Trader : public Being {
  public:
-  Trader(std::string name, std::string description, std::string wanted_thing,
-         std::string advice, std::string request)
+  Trader(std::string name, std::string description, std::string wanted_thing, std::string advice,
+         std::string request)
       : Being(std::move(name), std::move(description), 100, Kind::Trader),
         wanted_thing_(Clip(std::move(wanted_thing))),
         advice_(Clip(std::move(advice))),
@@ -56,16 +56,15 @@ class Trader : public Being {
 // Dies only when attacked with its one weapon.
 class Creature : public Being {
  public:
-  Creature(std::string name, std::string description, std::string death_message,
-           std::string weapon)
-      : Creature(std::move(name), std::move(description), std::move(death_message),
-                 std::move(weapon), Kind::Creature) {}
+  Creature(std::string name, std::string description, std::string death_message, std::string weapon)
+      : Creature(std::move(name), std::move(description), std::move(death_message), std::move(weapon),
+                 Kind::Creature) {}
 
   bool Attacked(const std::string& weapon, Character& attacker) override;
 
  protected:
-  Creature(std::string name, std::string description, std::string death_message,
-           std::string weapon, Kind kind)
+  Creature(std::string name, std::string description, std::string death_message, std::string weapon,
+           Kind kind)
       : Being(std::move(name), std::move(description), kTooHeavyToCarry, kind),
         death_message_(Clip(std::move(death_message))),
         weapon_(Clip(std::move(weapon))) {}
@@ -81,10 +80,9 @@ class Creature : public Being {
 // A creature that devours whoever attacks it with anything but its weapon.
 class Serpent : public Creature {
  public:
-  Serpent(std::string name, std::string description, std::string death_message,
-          std::string weapon)
-      : Creature(std::move(name), std::move(description), std::move(death_message),
-                 std::move(weapon), Kind::Serpent) {}
+  Serpent(std::string name, std::string description, std::string death_message, std::string weapon)
+      : Creature(std::move(name), std::move(description), std::move(death_message), std::move(weapon),
+                 Kind::Serpent) {}
 
   bool Attacked(const std::string& weapon, Character& attacker) override;
 };

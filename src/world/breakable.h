@@ -9,8 +9,7 @@ namespace world {
 // Too heavy to carry. It owns the hidden thing until it is broken.
 class Breakable : public Thing {
  public:
-  Breakable(std::string name, std::string description, std::string tool,
-            std::unique_ptr<Thing> hidden)
+  Breakable(std::string name, std::string description, std::string tool, std::unique_ptr<Thing> hidden)
       : Thing(std::move(name), std::move(description), kTooHeavyToCarry, Kind::Breakable),
         tool_(Clip(std::move(tool))),
         hidden_(std::move(hidden)) {}

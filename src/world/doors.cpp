@@ -8,8 +8,8 @@ namespace world {
 
 using platform::literals::operator""_cp437;
 
-Door::Door(std::string name, std::string description, std::string password,
-           std::string crossing_message, Room* destination, Kind kind)
+Door::Door(std::string name, std::string description, std::string password, std::string crossing_message,
+           Room* destination, Kind kind)
     : Thing(std::move(name), std::move(description), kTooHeavyToCarry, kind),
       destination_(destination),
       is_open_(password == kOpenMarker),

@@ -14,10 +14,10 @@ inline const std::string kOpenMarker(3, '\0');
 // open from the start; a password, when it has one, opens it.
 class Door : public Thing {
  public:
-  Door(std::string name, std::string description, std::string password,
-       std::string crossing_message, Room* destination)
-      : Door(std::move(name), std::move(description), std::move(password),
-             std::move(crossing_message), destination, Kind::Door) {}
+  Door(std::string name, std::string description, std::string password, std::string crossing_message,
+       Room* destination)
+      : Door(std::move(name), std::move(description), std::move(password), std::move(crossing_message),
+             destination, Kind::Door) {}
 
   // Compares the words with what opens the door, sets IsOpen and returns it.
   virtual bool TryOpen(const std::string& words);
@@ -30,8 +30,8 @@ class Door : public Thing {
   bool IsOpen() const { return is_open_; }
 
  protected:
-  Door(std::string name, std::string description, std::string password,
-       std::string crossing_message, Room* destination, Kind kind);
+  Door(std::string name, std::string description, std::string password, std::string crossing_message,
+       Room* destination, Kind kind);
 
  private:
   Room* destination_;
@@ -43,19 +43,18 @@ class Door : public Thing {
 // Open from the start; it never needs opening.
 class Passage : public Door {
  public:
-  Passage(std::string name, std::string description, std::string crossing_message,
-          Room* destination)
-      : Door(std::move(name), std::move(description), kOpenMarker, std::move(crossing_message),
-             destination, Kind::Passage) {}
+  Passage(std::string name, std::string description, std::string crossing_message, Room* destination)
+      : Door(std::move(name), std::move(description), kOpenMarker, std::move(crossing_message), destination,
+             Kind::Passage) {}
 };
 
 // A door whose crossing depends on whether the player carries one thing.
 class GuardedDoor : public Door {
  protected:
-  GuardedDoor(std::string name, std::string description, std::string password,
-              std::string crossing_message, std::string guard_thing, Room* destination, Kind kind)
-      : Door(std::move(name), std::move(description), std::move(password),
-             std::move(crossing_message), destination, kind),
+  GuardedDoor(std::string name, std::string description, std::string password, std::string crossing_message,
+              std::string guard_thing, Room* destination, Kind kind)
+      : Door(std::move(name), std::move(description), std::move(password), std::move(crossing_message),
+             destination, kind),
         guard_thing_(Clip(std::move(guard_thing))) {}
 
   bool CarriesGuardThing(const Character& player) const;
@@ -67,32 +66,30 @@ class GuardedDoor : public Door {
 // Kills the player who crosses it without carrying the guard thing.
 class ProtectedDoor : public GuardedDoor {
  public:
-  ProtectedDoor(std::string name, std::string description, std::string password,
-                std::string crossing_message, std::string guard_thing, Room* destination)
-      : GuardedDoor(std::move(name), std::move(description), std::move(password),
-                    std::move(crossing_message), std::move(guard_thing), destination,
-                    Kind::ProtectedDoor) {}
+  ProtectedDoor(std::string name, std::string description, std::string password, std::string crossing_message,
+                std::string guard_thing, Room* destination)
+      : GuardedDoor(std::move(name), std::move(description), std::move(password), std::move(crossing_message),
+                    std::move(guard_thing), destination, Kind::ProtectedDoor) {}
   void Pass(Character& player) const override;
 };
 
 // Kills the player who crosses it carrying the guard thing.
 class BarredDoor : public GuardedDoor {
  public:
-  BarredDoor(std::string name, std::string description, std::string password,
-             std::string crossing_message, std::string guard_thing, Room* destination)
-      : GuardedDoor(std::move(name), std::move(description), std::move(password),
-                    std::move(crossing_message), std::move(guard_thing), destination,
-                    Kind::BarredDoor) {}
+  BarredDoor(std::string name, std::string description, std::string password, std::string crossing_message,
+             std::string guard_thing, Room* destination)
+      : GuardedDoor(std::move(name), std::move(description), std::move(password), std::move(crossing_message),
+                    std::move(guard_thing), destination, Kind::BarredDoor) {}
   void Pass(Character& player) const override;
 };
 
 // Opens on the answer to its question, and asks the question otherwise.
 class RiddleDoor : public Door {
  public:
-  RiddleDoor(std::string name, std::string description, std::string question,
-             std::string answer, std::string crossing_message, Room* destination)
-      : Door(std::move(name), std::move(description), "", std::move(crossing_message),
-             destination, Kind::RiddleDoor),
+  RiddleDoor(std::string name, std::string description, std::string question, std::string answer,
+             std::string crossing_message, Room* destination)
+      : Door(std::move(name), std::move(description), "", std::move(crossing_message), destination,
+             Kind::RiddleDoor),
         question_(Clip(std::move(question))),
         answer_(Clip(std::move(answer))) {}
 

@@ -40,7 +40,8 @@ extern bool EffectsEnabled;
 // said, heard or wiped.
 class OutOfSight {
  public:
-  OutOfSight() : output_(std::exchange(OutputEnabled, false)), effects_(std::exchange(EffectsEnabled, false)) {}
+  OutOfSight()
+      : output_(std::exchange(OutputEnabled, false)), effects_(std::exchange(EffectsEnabled, false)) {}
   ~OutOfSight() {
     OutputEnabled = output_;
     EffectsEnabled = effects_;

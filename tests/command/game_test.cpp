@@ -35,14 +35,16 @@ TEST_F(GameTest, EveryCommandWordReachesItsActionAndOnlyWorldChangesAreLogged) {
       {"dejar todo", {"Usted no lleva nada consigo."}, true},
       {"abrir la verja diciendo abrete", {kKneel, "ABRETE!!!", "Ok."}, true},
       {"abrir verja con llave",
-       {kKneel, "LLAVE!!!", "Usted trata de abrir, pero no puede lograrlo.", "\"LLAVE\" no es la contraseña."},
+       {kKneel, "LLAVE!!!", "Usted trata de abrir, pero no puede lograrlo.",
+        "\"LLAVE\" no es la contraseña."},
        true},
       {"abrir verja respondiendo 'hola mundo'",
        {kKneel, "'HOLA MUNDO'!!!", "Usted trata de abrir, pero no puede lograrlo.",
         "\"'HOLA MUNDO'\" no es la contraseña."},
        true},
       {"abrir puerta azul diciendo hola",
-       {kKneel, "HOLA!!!", "No puede hacer eso. No existe \"PUERTA AZUL\" en este lugar."}, true},
+       {kKneel, "HOLA!!!", "No puede hacer eso. No existe \"PUERTA AZUL\" en este lugar."},
+       true},
       {"matar dragon", futile, true},
       {"asesinar con espada", {kIncomplete}, true},
       {"matar al dragón con la espada", {"\"ESPADA\" no está dentro de sus pertenencias."}, true},
@@ -103,7 +105,8 @@ TEST_F(GameTest, LookingAroundDescribesTheRoomTheCommandsLedTo) {
   NewGame();
   Type("romper el jarrón");
   Type("ir grieta");
-  EXPECT_EQ(Type("mirar"), (Lines{"Usted se encuentra en el sótano.", "Un sótano húmedo.", "Usted ve:", "Escalera"}));
+  EXPECT_EQ(Type("mirar"),
+            (Lines{"Usted se encuentra en el sótano.", "Un sótano húmedo.", "Usted ve:", "Escalera"}));
   EXPECT_FALSE(game().Finished());
 }
 

@@ -61,8 +61,7 @@ TEST_F(GameTraceTest, AMissingTraceEmptiesTheLogAndSaysSo) {
   Type("tomar espejo");
   EXPECT_EQ(Type("ejecutar", Path("NADA.TRK")),
             (Lines{"¿Nombre del fichero rastro?", "Fichero rastro no encontrado."}));
-  EXPECT_EQ(Type("salvar", Path("X.TRK")),
-            (Lines{"¿Nombre del fichero rastro?", "No hay nada que salvar."}));
+  EXPECT_EQ(Type("salvar", Path("X.TRK")), (Lines{"¿Nombre del fichero rastro?", "No hay nada que salvar."}));
   EXPECT_FALSE(fs::exists(folder / "X.TRK"));
 }
 

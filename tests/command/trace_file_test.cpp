@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command/trace_file.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
@@ -34,22 +34,32 @@ TEST(TraceLinesTest, FileContentsGiveTheirEntries) {
   const Case cases[] = {
       {"CR LF", "tomar espejo\r\nIr al Pasadizo\r\n", {"tomar espejo", "Ir al Pasadizo"}},
       {"no final line end", "uno\r\ndos", {"uno", "dos"}},
-      {"no CR at all: LF ends lines", "uno\n\ndos\n" + long_line + "\n",
+      {"no CR at all: LF ends lines",
+       "uno\n\ndos\n" + long_line + "\n",
        {"uno", "dos", std::string(255, 'x')}},
       {"any CR: a lone LF is a character", "uno\ndos\r\n", {"uno\ndos"}},
       {"a CR after the Ctrl+Z does not count", "uno\ndos\n\x1A\r\n", {"uno", "dos"}},
       {"lone CR ends a line", "uno\rdos", {"uno", "dos"}},
       {"Ctrl+Z ends the file", "uno\r\ndo\x1As\r\ntres\r\n", {"uno", "do"}},
-      {"300 characters: cut, rest skipped", long_line + "\r\nluego\r\n",
-       {std::string(255, 'x'), "luego"}},
+      {"300 characters: cut, rest skipped", long_line + "\r\nluego\r\n", {std::string(255, 'x'), "luego"}},
       {"empty lines skipped", "\r\n\r\nuno\r\n\r\n", {"uno"}},
       {"blank lines kept", "  \r\n", {"  "}},
       {"NUL bytes are characters", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
-      {"code page 437", "ma\xA4" "ana\r\n", {"ma\xA4" "ana"}},
+      {"code page 437",
+       "ma\xA4"
+       "ana\r\n",
+       {"ma\xA4"
+        "ana"}},
       {"invalid UTF-8 is code page 437", "\xA4\xC3\r\n", {"\xA4\xC3"}},
-      {"UTF-8 accents", "mañana ¿qué?\r\n", {"ma\xA4" "ana \xA8qu\x82?"}},
+      {"UTF-8 accents",
+       "mañana ¿qué?\r\n",
+       {"ma\xA4"
+        "ana \xA8qu\x82?"}},
       {"UTF-8 beyond code page 437", "€uro\r\n", {"?uro"}},
-      {"UTF-8 byte-order mark skipped", "\xEF\xBB\xBF" "abrir puerta\r\n", {"abrir puerta"}},
+      {"UTF-8 byte-order mark skipped",
+       "\xEF\xBB\xBF"
+       "abrir puerta\r\n",
+       {"abrir puerta"}},
       {"its bytes kept in code page 437", "\xEF\xBB\xBF\xA4\r\n", {"\xEF\xBB\xBF\xA4"}},
       {"empty file", "", {}},
   };
@@ -82,9 +92,13 @@ class TraceFileTest : public ::testing::Test {
 };
 
 TEST_F(TraceFileTest, SavedLinesReadBackAsTheSameEntries) {
-  const Lines lines = {"tomar espejo", "Ir al Pasadizo", "ma\xA4" "ana \xA8qu\x82?"};
+  const Lines lines = {"tomar espejo", "Ir al Pasadizo",
+                       "ma\xA4"
+                       "ana \xA8qu\x82?"};
   ASSERT_TRUE(command::SaveLines(Path("PARTIDA.TXT"), LogOf(lines)));
-  EXPECT_EQ(Read(Path("PARTIDA.TXT")), "tomar espejo\r\nIr al Pasadizo\r\nma\xA4" "ana \xA8qu\x82?\r\n");
+  EXPECT_EQ(Read(Path("PARTIDA.TXT")),
+            "tomar espejo\r\nIr al Pasadizo\r\nma\xA4"
+            "ana \xA8qu\x82?\r\n");
   console::CommandLog loaded;
   ASSERT_TRUE(command::LoadLines(Path("PARTIDA.TXT"), loaded));
   EXPECT_EQ(Entries(loaded), lines);

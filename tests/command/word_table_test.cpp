@@ -134,12 +134,12 @@ TEST_F(WordTableTest, LookupFindsWholeWordsInAnyCaseOfAToZ) {
     int code;
   };
   const Case cases[] = {
-      {VerbTable, "tomar", 3},      {VerbTable, "TOMAR", 3},      {VerbTable, "ToMaR", 3},
-      {VerbTable, "TOMA", 0},       {VerbTable, "TOMARLO", 0},    {VerbTable, "", 0},
-      {VerbTable, "ATRAVESAR", 1},  {VerbTable, "con", 21},       {VerbTable, "a", 22},
-      {VerbTable, "DICIENDO", 26},  {VerbTable, "todo", 32},      {VerbTable, "PESAR", 33},
-      {VerbTable, "'TOMAR'", 0},    {ArticleTable, "la", 1},      {ArticleTable, "AL", 4},
-      {ArticleTable, "por", 3},     {ArticleTable, "él"_cp437, 0}, {ArticleTable, "EL", 2},
+      {VerbTable, "tomar", 3},     {VerbTable, "TOMAR", 3},       {VerbTable, "ToMaR", 3},
+      {VerbTable, "TOMA", 0},      {VerbTable, "TOMARLO", 0},     {VerbTable, "", 0},
+      {VerbTable, "ATRAVESAR", 1}, {VerbTable, "con", 21},        {VerbTable, "a", 22},
+      {VerbTable, "DICIENDO", 26}, {VerbTable, "todo", 32},       {VerbTable, "PESAR", 33},
+      {VerbTable, "'TOMAR'", 0},   {ArticleTable, "la", 1},       {ArticleTable, "AL", 4},
+      {ArticleTable, "por", 3},    {ArticleTable, "él"_cp437, 0}, {ArticleTable, "EL", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(c.table->Lookup(c.word), c.code) << c.word;
 }

@@ -103,8 +103,8 @@ TEST(MakeWindowTest, TheDisplayChoosesTheWindowTheFontAndTheLongestLine) {
     int max_input_length;
   };
   // An EGA adapter driving a monochrome display still shows the tablet.
-  for (const Case& c : {Case{true, true, true, 71}, Case{true, false, true, 71},
-                        Case{false, true, false, 75}, Case{false, false, false, 75}}) {
+  for (const Case& c : {Case{true, true, true, 71}, Case{true, false, true, 71}, Case{false, true, false, 75},
+                        Case{false, false, false, 75}}) {
     hosts::HeadlessHost host;
     host.display.ega_class = c.ega_class;
     host.display.color = c.color;

@@ -39,8 +39,7 @@ TEST(CommandLogTest, MatchesPrefixTakesSmallAToZAsCapitalsAndEverythingElseExact
       {"[x]", "{x", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CommandLog::MatchesPrefix(c.entry, c.prefix), c.matches)
-        << c.entry << " / " << c.prefix;
+    EXPECT_EQ(CommandLog::MatchesPrefix(c.entry, c.prefix), c.matches) << c.entry << " / " << c.prefix;
   }
 }
 
@@ -65,11 +64,9 @@ TEST(CommandLogTest, SearchesWalkThroughTheMatchingEntriesAndWrapAround) {
   };
   // One sequence: each search starts from the entry the one before found.
   const Case cases[] = {
-      {back, "tom", "TOMAR capa", 3},   {back, "tom", "Tomar daga", 2},
-      {back, "tom", "tomar espada", 0}, {back, "tom", "TOMAR capa", 3},
-      {forth, "tom", "tomar espada", 0}, {forth, "", "ir norte", 1},
-      {back, "xyz", "", 1},             {forth, "ir", "ir norte", 1},
-      {back, "IR NORTE Y MAS", "", 1},
+      {back, "tom", "TOMAR capa", 3}, {back, "tom", "Tomar daga", 2},    {back, "tom", "tomar espada", 0},
+      {back, "tom", "TOMAR capa", 3}, {forth, "tom", "tomar espada", 0}, {forth, "", "ir norte", 1},
+      {back, "xyz", "", 1},           {forth, "ir", "ir norte", 1},      {back, "IR NORTE Y MAS", "", 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ((log.*c.search)(c.prefix), c.found) << c.prefix;

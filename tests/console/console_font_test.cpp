@@ -45,8 +45,8 @@ TEST(ConsoleFontTest, EveryCodeButTheThreeBlanksHasAGlyph) {
 TEST(ConsoleFontTest, LettersDigitsAndSignsAllDiffer) {
   std::vector<int> codes;
   for (int code = 0x21; code <= 0x7E; ++code) codes.push_back(code);
-  for (int code : {0x80, 0x81, 0x82, 0x99, 0x9A, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6,
-                   0xA7, 0xA8, 0xAD, 0xAE, 0xAF})
+  for (int code :
+       {0x80, 0x81, 0x82, 0x99, 0x9A, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xAD, 0xAE, 0xAF})
     codes.push_back(code);
   std::set<std::array<uint8_t, kGlyphRows>> seen;
   for (int code : codes) EXPECT_TRUE(seen.insert(Glyph(code)).second) << std::hex << code;
@@ -59,8 +59,7 @@ TEST(ConsoleFontTest, BlocksFillExactlyTheirPart) {
     uint8_t bits;
   };
   const Case cases[] = {
-      {0xDB, 0, 13, 0xFF}, {0xDC, 7, 13, 0xFF}, {0xDF, 0, 6, 0xFF},
-      {0xDD, 0, 13, 0xF0}, {0xDE, 0, 13, 0x0F},
+      {0xDB, 0, 13, 0xFF}, {0xDC, 7, 13, 0xFF}, {0xDF, 0, 6, 0xFF}, {0xDD, 0, 13, 0xF0}, {0xDE, 0, 13, 0x0F},
   };
   for (const Case& c : cases) {
     for (int row = 0; row < kGlyphRows; ++row) {
@@ -88,16 +87,14 @@ TEST(ConsoleFontTest, BoxLinesMeetTheirNeighboursAtTheCellEdges) {
     int code, up, down, left, right;
   };
   const Box boxes[] = {
-      {0xB3, 1, 1, 0, 0}, {0xB4, 1, 1, 1, 0}, {0xB5, 1, 1, 2, 0}, {0xB6, 2, 2, 1, 0},
-      {0xB7, 0, 2, 1, 0}, {0xB8, 0, 1, 2, 0}, {0xB9, 2, 2, 2, 0}, {0xBA, 2, 2, 0, 0},
-      {0xBB, 0, 2, 2, 0}, {0xBC, 2, 0, 2, 0}, {0xBD, 2, 0, 1, 0}, {0xBE, 1, 0, 2, 0},
-      {0xBF, 0, 1, 1, 0}, {0xC0, 1, 0, 0, 1}, {0xC1, 1, 0, 1, 1}, {0xC2, 0, 1, 1, 1},
-      {0xC3, 1, 1, 0, 1}, {0xC4, 0, 0, 1, 1}, {0xC5, 1, 1, 1, 1}, {0xC6, 1, 1, 0, 2},
-      {0xC7, 2, 2, 0, 1}, {0xC8, 2, 0, 0, 2}, {0xC9, 0, 2, 0, 2}, {0xCA, 2, 0, 2, 2},
-      {0xCB, 0, 2, 2, 2}, {0xCC, 2, 2, 0, 2}, {0xCD, 0, 0, 2, 2}, {0xCE, 2, 2, 2, 2},
-      {0xCF, 1, 0, 2, 2}, {0xD0, 2, 0, 1, 1}, {0xD1, 0, 1, 2, 2}, {0xD2, 0, 2, 1, 1},
-      {0xD3, 2, 0, 0, 1}, {0xD4, 1, 0, 0, 2}, {0xD5, 0, 1, 0, 2}, {0xD6, 0, 2, 0, 1},
-      {0xD7, 2, 2, 1, 1}, {0xD8, 1, 1, 2, 2}, {0xD9, 1, 0, 1, 0}, {0xDA, 0, 1, 0, 1},
+      {0xB3, 1, 1, 0, 0}, {0xB4, 1, 1, 1, 0}, {0xB5, 1, 1, 2, 0}, {0xB6, 2, 2, 1, 0}, {0xB7, 0, 2, 1, 0},
+      {0xB8, 0, 1, 2, 0}, {0xB9, 2, 2, 2, 0}, {0xBA, 2, 2, 0, 0}, {0xBB, 0, 2, 2, 0}, {0xBC, 2, 0, 2, 0},
+      {0xBD, 2, 0, 1, 0}, {0xBE, 1, 0, 2, 0}, {0xBF, 0, 1, 1, 0}, {0xC0, 1, 0, 0, 1}, {0xC1, 1, 0, 1, 1},
+      {0xC2, 0, 1, 1, 1}, {0xC3, 1, 1, 0, 1}, {0xC4, 0, 0, 1, 1}, {0xC5, 1, 1, 1, 1}, {0xC6, 1, 1, 0, 2},
+      {0xC7, 2, 2, 0, 1}, {0xC8, 2, 0, 0, 2}, {0xC9, 0, 2, 0, 2}, {0xCA, 2, 0, 2, 2}, {0xCB, 0, 2, 2, 2},
+      {0xCC, 2, 2, 0, 2}, {0xCD, 0, 0, 2, 2}, {0xCE, 2, 2, 2, 2}, {0xCF, 1, 0, 2, 2}, {0xD0, 2, 0, 1, 1},
+      {0xD1, 0, 1, 2, 2}, {0xD2, 0, 2, 1, 1}, {0xD3, 2, 0, 0, 1}, {0xD4, 1, 0, 0, 2}, {0xD5, 0, 1, 0, 2},
+      {0xD6, 0, 2, 0, 1}, {0xD7, 2, 2, 1, 1}, {0xD8, 1, 1, 2, 2}, {0xD9, 1, 0, 1, 0}, {0xDA, 0, 1, 0, 1},
   };
   for (const Box& b : boxes) {
     SCOPED_TRACE(testing::Message() << std::hex << b.code);
@@ -172,10 +169,9 @@ TEST(ConsoleFontUnicodeTest, LettersShowAsThemselvesAndStonesAsBlocks) {
     char32_t shown;
   };
   const Case cases[] = {
-      {0x80, U'Ç'}, {0x81, U'ü'}, {0x82, U'é'}, {0x9A, U'Ü'}, {0xA0, U'á'}, {0xA1, U'í'},
-      {0xA2, U'ó'}, {0xA3, U'ú'}, {0xA4, U'ñ'}, {0xA5, U'Ñ'}, {0xA6, U'ª'}, {0xA7, U'º'},
-      {0xA8, U'¿'}, {0xAD, U'¡'}, {0xAE, U'«'}, {0xAF, U'»'}, {0x10, U'►'}, {0xDB, U'█'},
-      {0xC9, U'╔'}, {0xB3, U'│'},
+      {0x80, U'Ç'}, {0x81, U'ü'}, {0x82, U'é'}, {0x9A, U'Ü'}, {0xA0, U'á'}, {0xA1, U'í'}, {0xA2, U'ó'},
+      {0xA3, U'ú'}, {0xA4, U'ñ'}, {0xA5, U'Ñ'}, {0xA6, U'ª'}, {0xA7, U'º'}, {0xA8, U'¿'}, {0xAD, U'¡'},
+      {0xAE, U'«'}, {0xAF, U'»'}, {0x10, U'►'}, {0xDB, U'█'}, {0xC9, U'╔'}, {0xB3, U'│'},
   };
   for (const Case& c : cases) EXPECT_EQ(ConsoleFontUnicode(c.code), c.shown) << std::hex << int{c.code};
 

@@ -41,7 +41,7 @@ TEST_F(DirectVideoTest, PositionsOutsideTheWindowAndEmptyRunsWriteNothing) {
   const auto before = platform::Screen().cells;
   console::WriteAt(0, 1, "x", 0x70);
   console::WriteAt(1, 0, "x", 0x70);
-  console::WriteAt(79, 1, "x", 0x70);  // screen column 80: outside the window
+  console::WriteAt(79, 1, "x", 0x70);       // screen column 80: outside the window
   console::FillCells(1, 24, 5, 'x', 0x70);  // screen row 25: outside the window
   console::FillCells(1, 1, 0, 'x', 0x70);
   console::WriteAt(1, 1, "", 0x70);

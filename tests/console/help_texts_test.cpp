@@ -50,8 +50,7 @@ std::pair<std::size_t, std::size_t> EmptyMargins(std::span<const std::string_vie
   const auto is_empty = [](std::string_view line) { return line.empty(); };
   const auto first = std::find_if_not(lines.begin(), lines.end(), is_empty);
   const auto last = std::find_if_not(lines.rbegin(), lines.rend(), is_empty);
-  return {static_cast<std::size_t>(first - lines.begin()),
-          static_cast<std::size_t>(last - lines.rbegin())};
+  return {static_cast<std::size_t>(first - lines.begin()), static_cast<std::size_t>(last - lines.rbegin())};
 }
 
 TEST(HelpTexts, TextsOpenAndCloseWithTheirEmptyLines) {
@@ -96,8 +95,7 @@ bool IsWordByte(char c) {
 
 bool MentionsWord(std::span<const std::string_view> lines, std::string_view word) {
   for (std::string_view line : lines) {
-    for (std::size_t at = line.find(word); at != std::string_view::npos;
-         at = line.find(word, at + 1)) {
+    for (std::size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1)) {
       const std::size_t end = at + word.size();
       const bool starts_word = at == 0 || !IsWordByte(line[at - 1]);
       const bool ends_word = end == line.size() || !IsWordByte(line[end]);
@@ -112,18 +110,74 @@ bool MentionsWord(std::span<const std::string_view> lines, std::string_view word
 TEST(HelpTexts, AdviceNamesEveryCommandWordKeyAndOption) {
   const std::vector<std::string_view> words = {
       // command and connecting words
-      "ATRAVESAR", "IR", "CRUZAR", "TOMAR", "COGER", "SOLTAR", "DEJAR", "TODO", "ABRIR", "CON",
-      "DICIENDO", "RESPONDIENDO", "MATAR", "ASESINAR", "OBSERVAR", "MIRAR", "LEER", "VER",
-      "ROMPER", "FORZAR", "DESTROZAR", "PREGUNTAR", "INTERROGAR", "INVENTARIO", "REGALAR", "DAR",
-      "A", "ABANDONAR", "TERMINAR", "EJECUTAR", "SALVAR", "PORCIENTO", "PESAR", "DESHACER",
+      "ATRAVESAR",
+      "IR",
+      "CRUZAR",
+      "TOMAR",
+      "COGER",
+      "SOLTAR",
+      "DEJAR",
+      "TODO",
+      "ABRIR",
+      "CON",
+      "DICIENDO",
+      "RESPONDIENDO",
+      "MATAR",
+      "ASESINAR",
+      "OBSERVAR",
+      "MIRAR",
+      "LEER",
+      "VER",
+      "ROMPER",
+      "FORZAR",
+      "DESTROZAR",
+      "PREGUNTAR",
+      "INTERROGAR",
+      "INVENTARIO",
+      "REGALAR",
+      "DAR",
+      "A",
+      "ABANDONAR",
+      "TERMINAR",
+      "EJECUTAR",
+      "SALVAR",
+      "PORCIENTO",
+      "PESAR",
+      "DESHACER",
       // words that are dropped, the default trace and the silent replay
-      "EL", "LA", "AL", "POR", "TRAVEL.TRK", "/I",
+      "EL",
+      "LA",
+      "AL",
+      "POR",
+      "TRAVEL.TRK",
+      "/I",
       // keys
-      "Izquierda", "Derecha", "Inicio", "Fin", "Ins", "Supr", "Retroceso", "Esc", "Intro",
-      "Arriba", "Abajo", "RePág", "Ctrl+Break", "Ctrl+C",
+      "Izquierda",
+      "Derecha",
+      "Inicio",
+      "Fin",
+      "Ins",
+      "Supr",
+      "Retroceso",
+      "Esc",
+      "Intro",
+      "Arriba",
+      "Abajo",
+      "RePág",
+      "Ctrl+Break",
+      "Ctrl+C",
       // options of this program
-      "--plain", "--window", "--integer-scale", "--mute", "--display=vga|ega|cga|mono",
-      "--transcript", "--screenshot", "--help", "--version", "--continue", "--colors=dos|ansi",
+      "--plain",
+      "--window",
+      "--integer-scale",
+      "--mute",
+      "--display=vga|ega|cga|mono",
+      "--transcript",
+      "--screenshot",
+      "--help",
+      "--version",
+      "--continue",
+      "--colors=dos|ansi",
   };
   for (std::string_view word : words) {
     EXPECT_TRUE(MentionsWord(AdviceText, word)) << word;

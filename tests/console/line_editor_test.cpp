@@ -11,8 +11,8 @@
 #include "console/command_log.h"
 #include "console/screen_window.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -81,9 +81,7 @@ class LineEditorFixture : public ::testing::Test {
 
   // A cell of the screen as it was shown at Enter, in window columns of
   // the line's screen row.
-  Cell ShownCell(int window_column) const {
-    return host.shown.At(window_column, kScreenRow - 1);
-  }
+  Cell ShownCell(int window_column) const { return host.shown.At(window_column, kScreenRow - 1); }
   // What the line's row showed at Enter, from the start column to the
   // window's last column, without trailing blanks.
   std::string ShownLine() const {
@@ -286,9 +284,7 @@ TEST_F(TabletLineEditorTest, ALongRecalledEntryStopsBeforeTheRightStoneAndEscLea
     }
     return cells;
   };
-  auto shown_border = [&] {
-    return std::vector<Cell>{ShownCell(76), ShownCell(77), ShownCell(78)};
-  };
+  auto shown_border = [&] { return std::vector<Cell>{ShownCell(76), ShownCell(77), ShownCell(78)}; };
   std::vector<Cell> drawn = border();
   EXPECT_EQ(Read("<Up><End>"), std::string(100, 'n'));
   EXPECT_EQ(ShownLine().substr(0, 73), std::string(72, 'n') + static_cast<char>(drawn.front().ch));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 #include "screen_recorder.h"
 
 namespace console {
@@ -49,8 +49,7 @@ std::vector<Cell> Join(std::initializer_list<std::vector<Cell>> runs) {
   return cells;
 }
 
-const std::string kWords[] = {"Comenzar"_cp437, "Introducción"_cp437, "Consejos"_cp437,
-                              "Terminar"_cp437};
+const std::string kWords[] = {"Comenzar"_cp437, "Introducción"_cp437, "Consejos"_cp437, "Terminar"_cp437};
 
 // The entry's word centred in 14 columns.
 std::string Centred(const std::string& word) {
@@ -79,11 +78,14 @@ TEST(MenuTest, EgaClassDisplayFramesTheEntriesInStoneAndMarksTheSelection) {
     for (int i = 1; i <= 4; ++i) {
       const std::string centred = Centred(kWords[i - 1]);
       const std::vector<Cell> inner =
-          i == selected ? Join({Painted("\xE3", 0x74), Painted(centred.substr(1, 12), 0x4F), Painted("\xE6", 0x74)})
-                        : Painted(centred, 0x70);
-      EXPECT_EQ(Cells(31, 12 + i, 18),
-                Join({{kBlank}, Painted(std::string(1, left_edges[i - 1]), 0x07), inner,
-                      Painted(std::string(1, right_edges[i - 1]), 0x07), {kBlank}}))
+          i == selected
+              ? Join({Painted("\xE3", 0x74), Painted(centred.substr(1, 12), 0x4F), Painted("\xE6", 0x74)})
+              : Painted(centred, 0x70);
+      EXPECT_EQ(Cells(31, 12 + i, 18), Join({{kBlank},
+                                             Painted(std::string(1, left_edges[i - 1]), 0x07),
+                                             inner,
+                                             Painted(std::string(1, right_edges[i - 1]), 0x07),
+                                             {kBlank}}))
           << "entry " << i << ", selected " << selected;
     }
   }
@@ -98,9 +100,11 @@ TEST(MenuTest, OtherDisplaysShowPlainBlocksAndTheSelectionInWhiteOnRed) {
     EXPECT_EQ(Cells(31, 10, 18), Join({{kBlank}, Painted(std::string(16, '\xDB'), 0x07), {kBlank}}));
     EXPECT_EQ(Cells(31, 15, 18), Join({{kBlank}, Painted(std::string(16, '\xDB'), 0x07), {kBlank}}));
     for (int i = 1; i <= 4; ++i) {
-      EXPECT_EQ(Cells(31, 10 + i, 18),
-                Join({{kBlank}, Painted(" ", 0x70), Painted(Centred(kWords[i - 1]), i == selected ? 0x4F : 0x70),
-                      Painted(" ", 0x70), {kBlank}}))
+      EXPECT_EQ(Cells(31, 10 + i, 18), Join({{kBlank},
+                                             Painted(" ", 0x70),
+                                             Painted(Centred(kWords[i - 1]), i == selected ? 0x4F : 0x70),
+                                             Painted(" ", 0x70),
+                                             {kBlank}}))
           << "entry " << i << ", selected " << selected;
     }
   }
@@ -139,8 +143,7 @@ TEST(MenuTest, KeysMoveTheSelectionRoundTheEntriesAndEnterChooses) {
     // Drawn, and told, before every key.
     ASSERT_EQ(recorder.menus.size(), c.keys.size() + 1) << c.what;
     EXPECT_EQ(recorder.menus.back().selected, c.chosen) << c.what;
-    EXPECT_EQ(recorder.menus.back().entries,
-              std::vector<std::string>(std::begin(kWords), std::end(kWords)));
+    EXPECT_EQ(recorder.menus.back().entries, std::vector<std::string>(std::begin(kWords), std::end(kWords)));
   }
 }
 

@@ -9,9 +9,9 @@
 #include "console/screen_window.h"
 #include "console/transcript.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "platform/machine.h"
 #include "screen_recorder.h"
 
 namespace {

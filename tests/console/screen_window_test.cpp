@@ -161,7 +161,7 @@ TEST(ScreenWindowSettingsTest, AMonochromeDisplayTypesInputInNormalAttributes) {
 TEST(StatusLabelTest, EachStateHasItsLabelOfSeventeenCharacters) {
   const std::pair<console::WindowStatus, std::string> labels[] = {
       {console::StatusTyping, " \x7F Escribiendo..."},  {console::StatusReceiving, " \x7F Recibiendo... "},
-      {console::StatusLoading, " \x7F Cargando...   "},  {console::StatusStoring, " \x7F Almacenando..."},
+      {console::StatusLoading, " \x7F Cargando...   "}, {console::StatusStoring, " \x7F Almacenando..."},
       {console::StatusWaiting, " \x7F Esperando...  "}, {console::StatusWorking, " \x7F Trabajando... "},
   };
   for (const auto& [status, label] : labels) {

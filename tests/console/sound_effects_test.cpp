@@ -35,8 +35,10 @@ TEST_F(SoundEffectsTest, FixedEffectsLastExactlyTheirTime) {
     uint64_t duration_ms;
   };
   const Case cases[] = {
-      {"Beep", console::Beep, 110},          {"Rumble", console::Rumble, 100},
-      {"ChimeSound", console::ChimeSound, 64}, {"WinSound", console::WinSound, 4312},
+      {"Beep", console::Beep, 110},
+      {"Rumble", console::Rumble, 100},
+      {"ChimeSound", console::ChimeSound, 64},
+      {"WinSound", console::WinSound, 4312},
       {"DeathSound", console::DeathSound, 2314},
   };
   for (const Case& c : cases) {
@@ -96,8 +98,7 @@ TEST_F(SoundEffectsTest, DeathSoundFallsToItsLastAudibleStepAtNineteenHertz) {
   std::vector<uint16_t> on = Frequencies();
   EXPECT_EQ(on.back(), 19);
   // 50 random steps (some silent) and 382 audible steps of the fall.
-  EXPECT_EQ(std::count_if(on.end() - 382, on.end(), [](uint16_t f) { return f >= 19 && f <= 400; }),
-            382);
+  EXPECT_EQ(std::count_if(on.end() - 382, on.end(), [](uint16_t f) { return f >= 19 && f <= 400; }), 382);
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ TEST_F(TextPagerTest, KeysScrollByLineAndByPageWithinTheText) {
       {"O is End", true, {platform::CharKey('O')}, 200},
       {"O then I", true, {platform::CharKey('O'), platform::CharKey('I')}, 178},
       {"O then G", true, {platform::CharKey('O'), platform::CharKey('G')}, 1},
-      {"other keys", true, {kPgDn, platform::CharKey('q'), platform::CharKey('\r'),
-                            platform::ExtendedKey(platform::kScanLeft)}, 23},
+      {"other keys",
+       true,
+       {kPgDn, platform::CharKey('q'), platform::CharKey('\r'), platform::ExtendedKey(platform::kScanLeft)},
+       23},
       {"introduction: End", false, {kEnd}, 10},
       {"introduction: PgDn", false, {kPgDn}, 10},
       {"introduction: PgDn, PgDn", false, {kPgDn, kPgDn}, 10},
@@ -84,8 +86,7 @@ TEST_F(TextPagerTest, KeysScrollByLineAndByPageWithinTheText) {
         c.advice ? std::span<const std::string_view>(AdviceText) : IntroductionText;
     for (int row = 2; row <= 24; ++row) {
       const size_t line = static_cast<size_t>(c.first_line + row - 2);
-      EXPECT_EQ(RowText(row), ShownRow(line <= text.size() ? text[line - 1] : ""))
-          << "row " << row;
+      EXPECT_EQ(RowText(row), ShownRow(line <= text.size() ? text[line - 1] : "")) << "row " << row;
     }
   }
 }

@@ -24,8 +24,7 @@ TEST_F(TitleScreenTest, EndsWithTheTitleOnRowEightAndTheSubtitleOnRowNine) {
     EXPECT_EQ(RowText(row), blank_row) << "row " << row;
   }
   EXPECT_EQ(RowText(8), std::string(26, ' ') + std::string(kGameTitleLine) + std::string(28, ' '));
-  EXPECT_EQ(RowText(9), std::string(27, ' ') +
-                            platform::Utf8FromCp437(Cp437FromUtf8(kSubtitleLine)) +
+  EXPECT_EQ(RowText(9), std::string(27, ' ') + platform::Utf8FromCp437(Cp437FromUtf8(kSubtitleLine)) +
                             std::string(29, ' '));
   for (int column = 27; column < 27 + 26; ++column) EXPECT_EQ(CellAt(column, 8).attr, 0x0F);
   for (int column = 28; column < 28 + 24; ++column) EXPECT_EQ(CellAt(column, 9).attr, 0x04);
@@ -36,10 +35,10 @@ TEST_F(TitleScreenTest, TellsEachLineOnceInTheOrderShown) {
   testing_support::ScreenRecorder recorder;
   TitleScreen();
   const std::vector<std::string> expected = {
-      Cp437FromUtf8(kEpigraphFirstLine), Cp437FromUtf8(kEpigraphSecondLine),
+      Cp437FromUtf8(kEpigraphFirstLine),   Cp437FromUtf8(kEpigraphSecondLine),
       Cp437FromUtf8(kEpigraphAttribution), Cp437FromUtf8(kPresenterLine),
-      Cp437FromUtf8(kConjunctionLine),   Cp437FromUtf8(kCoPresenterLine),
-      Cp437FromUtf8(kPresentationLine),  Cp437FromUtf8(kGameTitleLine),
+      Cp437FromUtf8(kConjunctionLine),     Cp437FromUtf8(kCoPresenterLine),
+      Cp437FromUtf8(kPresentationLine),    Cp437FromUtf8(kGameTitleLine),
       Cp437FromUtf8(kSubtitleLine)};
   EXPECT_EQ(recorder.lines, expected);
 }

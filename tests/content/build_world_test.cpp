@@ -23,9 +23,9 @@ TEST_F(BuildWorldTest, TheWorldHoldsEachClassAsCountedAndWhatBreakablesHide) {
     int hidden;
   };
   const std::map<Kind, Census> expected = {
-      {Kind::Door, {50, 0}},       {Kind::Passage, {34, 4}},  {Kind::ProtectedDoor, {17, 1}},
-      {Kind::BarredDoor, {9, 0}},  {Kind::RiddleDoor, {3, 1}}, {Kind::Thing, {53, 2}},
-      {Kind::Trader, {18, 2}},     {Kind::Breakable, {12, 0}}, {Kind::Creature, {4, 0}},
+      {Kind::Door, {50, 0}},      {Kind::Passage, {34, 4}},   {Kind::ProtectedDoor, {17, 1}},
+      {Kind::BarredDoor, {9, 0}}, {Kind::RiddleDoor, {3, 1}}, {Kind::Thing, {53, 2}},
+      {Kind::Trader, {18, 2}},    {Kind::Breakable, {12, 0}}, {Kind::Creature, {4, 0}},
       {Kind::Serpent, {1, 0}},
   };
   std::map<Kind, Census> counted;
@@ -57,8 +57,8 @@ TEST_F(BuildWorldTest, TheWorldHoldsEachClassAsCountedAndWhatBreakablesHide) {
 const std::vector<std::vector<std::string>> kStartListings = {
     /* 1 */ {"Puerta"},
     /* 2 */
-    {"Puerta", "Puerta de espinos", "Puerta de metal", "Puerta Negra", "Puerta Azul",
-     "Puerta de oro", "Grifo"},
+    {"Puerta", "Puerta de espinos", "Puerta de metal", "Puerta Negra", "Puerta Azul", "Puerta de oro",
+     "Grifo"},
     /* 3 */ {"Puerta Negra", "Balanza", "Inscripción"},
     /* 4 */ {"Puerta Azul", "Pañuelo", "Carta", "Agujero"},
     /* 5 */ {"Agujero", "Ventana", "Puerta del baúl"},

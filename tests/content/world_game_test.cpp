@@ -17,11 +17,10 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const char* const kDeath = "Lamento informarle que usted está muerto.";
-const Lines kWizardVanishes = {
-    "Usted solo alcanza a herir al Hechicero, que ha desaparecido ", "misteriosamente.",
-    "Se escucha una voz que dice: \"¡Estúpido! Vas por el camino equivocado.\""};
-const Lines kChaliceAppears = {
-    "En el lugar que ocupaba la Hija del Hechicero ha aparecido un objeto."};
+const Lines kWizardVanishes = {"Usted solo alcanza a herir al Hechicero, que ha desaparecido ",
+                               "misteriosamente.",
+                               "Se escucha una voz que dice: \"¡Estúpido! Vas por el camino equivocado.\""};
+const Lines kChaliceAppears = {"En el lugar que ocupaba la Hija del Hechicero ha aparecido un objeto."};
 
 class WorldGameTest : public WorldSession {
  protected:
@@ -55,9 +54,9 @@ const DeathCase kDeaths[] = {
     {"the handkerchief left in the kitchen",
      1,
      {},
-     {"abrir puerta", "atravesar puerta", "abrir puerta azul respondiendo nelu",
-      "atravesar puerta azul", "tomar pañuelo", "atravesar puerta azul", "abrir puerta de metal",
-      "atravesar puerta de metal", "dejar pañuelo"},
+     {"abrir puerta", "atravesar puerta", "abrir puerta azul respondiendo nelu", "atravesar puerta azul",
+      "tomar pañuelo", "atravesar puerta azul", "abrir puerta de metal", "atravesar puerta de metal",
+      "dejar pañuelo"},
      {"Ok.", kDeath}},
     {"the kitchen door crossed without the handkerchief",
      1,
@@ -184,10 +183,8 @@ TEST_P(OneConditionMissingTest, KeepsTheGameFromBeingWon) {
     int room;
     const char* thing;
   };
-  const Mark marks[] = {{31, "Rosa diamante"},    {12, "Bote"},
-                        {1, "Antorcha"},          {43, "Cinta de Moebius"},
-                        {40, "Escudo de Aquiles"}, {4, "Espejo"},
-                        {3, "Péndulo"}};
+  const Mark marks[] = {{31, "Rosa diamante"},     {12, "Bote"},  {1, "Antorcha"}, {43, "Cinta de Moebius"},
+                        {40, "Escudo de Aquiles"}, {4, "Espejo"}, {3, "Péndulo"}};
   const int missing = GetParam();
   if (missing != 7) KillDaughter();
   if (missing != 8) KillMonster();
@@ -210,29 +207,49 @@ struct OpeningCase {
 };
 
 const OpeningCase kOpenings[] = {
-    {5, "abrir puerta del baúl",
-     {"Usted trata de abrir, pero no puede lograrlo.", "Necesita unas palabras mágicas."}, 0, ""},
-    {5, "abrir puerta del baúl diciendo glup",
-     {"Usted se arrodilla, levanta los brazos y dice:", "GLUP!!!", "Ok."}, 10, "Puerta del baúl"},
-    {13, "abrir puerta amarilla diciendo Ferandu Olvesk",
-     {"Usted se arrodilla, levanta los brazos y dice:", "FERANDU OLVESK!!!", "Ok."}, 17,
+    {5,
+     "abrir puerta del baúl",
+     {"Usted trata de abrir, pero no puede lograrlo.", "Necesita unas palabras mágicas."},
+     0,
+     ""},
+    {5,
+     "abrir puerta del baúl diciendo glup",
+     {"Usted se arrodilla, levanta los brazos y dice:", "GLUP!!!", "Ok."},
+     10,
+     "Puerta del baúl"},
+    {13,
+     "abrir puerta amarilla diciendo Ferandu Olvesk",
+     {"Usted se arrodilla, levanta los brazos y dice:", "FERANDU OLVESK!!!", "Ok."},
+     17,
      "Puerta amarilla"},
-    {48, "abrir reja diciendo Tobal",
-     {"Usted se arrodilla, levanta los brazos y dice:", "TOBAL!!!", "Ok."}, 47, "Reja"},
-    {2, "abrir puerta azul",
-     {"Debe resolver este acertijo:", "¿Cuál es el nombre de la hija del Hechicero?"}, 0, ""},
-    {2, "abrir puerta azul respondiendo Nelu",
+    {48,
+     "abrir reja diciendo Tobal",
+     {"Usted se arrodilla, levanta los brazos y dice:", "TOBAL!!!", "Ok."},
+     47,
+     "Reja"},
+    {2,
+     "abrir puerta azul",
+     {"Debe resolver este acertijo:", "¿Cuál es el nombre de la hija del Hechicero?"},
+     0,
+     ""},
+    {2,
+     "abrir puerta azul respondiendo Nelu",
      {"Usted se arrodilla, levanta los brazos y dice:", "NELU!!!",
       "Usted ha descifrado el acertijo correctamente.", "Ok."},
-     4, "Puerta Azul"},
-    {44, "abrir puerta de cristal respondiendo Nelu",
+     4,
+     "Puerta Azul"},
+    {44,
+     "abrir puerta de cristal respondiendo Nelu",
      {"Usted se arrodilla, levanta los brazos y dice:", "NELU!!!", "Esa no es la respuesta.",
       "¿Cuál es el nombre completo de la hija del Hechicero?"},
-     0, ""},
-    {44, "abrir puerta de cristal respondiendo nelu dovi",
+     0,
+     ""},
+    {44,
+     "abrir puerta de cristal respondiendo nelu dovi",
      {"Usted se arrodilla, levanta los brazos y dice:", "NELU DOVI!!!",
       "Usted ha descifrado el acertijo correctamente.", "Ok."},
-     45, "Puerta de Cristal"},
+     45,
+     "Puerta de Cristal"},
 };
 
 void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.line; }

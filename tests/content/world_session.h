@@ -22,9 +22,7 @@ class WorldSession : public testing_support::GameWindowMachine {
     Said();
   }
 
-  world::Room& RoomNo(int number) const {
-    return static_cast<world::Room&>(*game.At(number - 1));
-  }
+  world::Room& RoomNo(int number) const { return static_cast<world::Room&>(*game.At(number - 1)); }
 
   // The main loop's test before each command: the events run, then whether
   // the game is won or the player dead.

@@ -9,9 +9,8 @@ namespace content {
 namespace {
 
 bool IsConnection(ObjectClass kind) {
-  return kind == ObjectClass::Door || kind == ObjectClass::Passage ||
-         kind == ObjectClass::ProtectedDoor || kind == ObjectClass::BarredDoor ||
-         kind == ObjectClass::RiddleDoor;
+  return kind == ObjectClass::Door || kind == ObjectClass::Passage || kind == ObjectClass::ProtectedDoor ||
+         kind == ObjectClass::BarredDoor || kind == ObjectClass::RiddleDoor;
 }
 
 // Rooms in ascending order, places counted from 1 without a gap, and each

@@ -51,8 +51,7 @@ TEST(WorldTexts, FixedTextsAreWordForWord) {
   EXPECT_EQ(room18::kRequestDragon, "No desea hablar con usted.");
   EXPECT_EQ(room55::kRequestHechicero, "No desea hablar con usted.");
   EXPECT_EQ(room02::kQuestionPuertaAzul, "¿Cuál es el nombre de la hija del Hechicero?");
-  EXPECT_EQ(room44::kQuestionPuertaDeCristal,
-            "¿Cuál es el nombre completo de la hija del Hechicero?");
+  EXPECT_EQ(room44::kQuestionPuertaDeCristal, "¿Cuál es el nombre completo de la hija del Hechicero?");
   EXPECT_EQ(room54::kQuestionPuertaDeRoble, "¿Quién invirtió el reloj de Caronte?");
 }
 
@@ -77,14 +76,10 @@ TEST(WorldTexts, CluesHoldTheWordsThatOpen) {
 // and the two beings that must die.
 TEST(WorldTexts, TheManuscriptReadInAMirrorTellsTheWayOut) {
   const std::pair<std::string_view, std::string_view> expected[] = {
-      {"LA ANTORCHA", "CON LOS HUESPEDES"},
-      {"EL PENDULO", "DONDE SE FUMA"},
-      {"EL ESPEJO", "EN EL CUARTO DE LA HIJA"},
-      {"EL BOTE", "EN LA ORILLA CON NIEBLA"},
-      {"LA ROSA DIAMANTE", "EN EL FONDO DEL LAGO"},
-      {"EL ESCUDO DE AQUILES", "EN LA CIUDAD ABANDONADA"},
-      {"LA CINTA DE MOEBIUS", "AL PIE DE LA TORRE"},
-      {"MUERTA LA HIJA", "MUERA EL MONSTRUO"},
+      {"LA ANTORCHA", "CON LOS HUESPEDES"},          {"EL PENDULO", "DONDE SE FUMA"},
+      {"EL ESPEJO", "EN EL CUARTO DE LA HIJA"},      {"EL BOTE", "EN LA ORILLA CON NIEBLA"},
+      {"LA ROSA DIAMANTE", "EN EL FONDO DEL LAGO"},  {"EL ESCUDO DE AQUILES", "EN LA CIUDAD ABANDONADA"},
+      {"LA CINTA DE MOEBIUS", "AL PIE DE LA TORRE"}, {"MUERTA LA HIJA", "MUERA EL MONSTRUO"},
   };
   const std::vector<std::string_view> tablet = Lines(room44::kDescTablillaDeMadera);
   const std::string_view chalice_start = "Tiene grabadas las siguientes palabras:\r\r\"";

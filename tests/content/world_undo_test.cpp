@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "command/trace_file.h"
+#include "temporary_folder.h"
+#include "winning_trace.h"
 #include "world/being.h"
 #include "world/breakable.h"
 #include "world/doors.h"
-#include "temporary_folder.h"
-#include "winning_trace.h"
 #include "world_session.h"
 
 namespace {
@@ -106,15 +106,22 @@ struct UndoCase {
   bool changes_world = true;
 };
 
-const std::vector<const char*> kToTheTrunk = {
-    "abrir puerta",           "atravesar puerta",          "abrir puerta azul respondiendo Nelu",
-    "atravesar puerta azul",  "atravesar agujero",         "abrir puerta del baúl diciendo GLUP",
-    "atravesar puerta del baúl"};
+const std::vector<const char*> kToTheTrunk = {"abrir puerta",
+                                              "atravesar puerta",
+                                              "abrir puerta azul respondiendo Nelu",
+                                              "atravesar puerta azul",
+                                              "atravesar agujero",
+                                              "abrir puerta del baúl diciendo GLUP",
+                                              "atravesar puerta del baúl"};
 
-const std::vector<const char*> kIntoTheKitchen = {
-    "abrir puerta",        "atravesar puerta",      "abrir puerta azul respondiendo nelu",
-    "atravesar puerta azul", "tomar pañuelo",       "atravesar puerta azul",
-    "abrir puerta de metal", "atravesar puerta de metal"};
+const std::vector<const char*> kIntoTheKitchen = {"abrir puerta",
+                                                  "atravesar puerta",
+                                                  "abrir puerta azul respondiendo nelu",
+                                                  "atravesar puerta azul",
+                                                  "tomar pañuelo",
+                                                  "atravesar puerta azul",
+                                                  "abrir puerta de metal",
+                                                  "atravesar puerta de metal"};
 
 std::vector<const char*> Then(std::vector<const char*> lines, std::vector<const char*> more) {
   lines.insert(lines.end(), more.begin(), more.end());
@@ -140,12 +147,13 @@ const UndoCase kUndoCases[] = {
     {"killing, and the chalice it makes appear", WinningUpTo("matar hija del hechicero con aguja"),
      "matar hija del hechicero con aguja"},
     {"giving",
-     Then(kIntoTheKitchen, {"tomar pescado", "atravesar puerta de metal", "atravesar puerta azul",
-                            "atravesar agujero", "abrir puerta del baúl diciendo GLUP",
-                            "atravesar puerta del baúl"}),
+     Then(kIntoTheKitchen,
+          {"tomar pescado", "atravesar puerta de metal", "atravesar puerta azul", "atravesar agujero",
+           "abrir puerta del baúl diciendo GLUP", "atravesar puerta del baúl"}),
      "dar pescado a gato"},
     {"dropping all", Then(kToTheTrunk, {"tomar piedra verde"}), "dejar todo"},
-    {"a death in the crossing", {"abrir puerta", "atravesar puerta", "abrir puerta de metal"},
+    {"a death in the crossing",
+     {"abrir puerta", "atravesar puerta", "abrir puerta de metal"},
      "atravesar puerta de metal"},
     {"a death by the events after it", Then(kIntoTheKitchen, {}), "dejar pañuelo"},
 };
@@ -173,8 +181,8 @@ TEST_P(UndoEachKindTest, LeavesTheWorldTheCommandsBeforeMakeAndTakesTheLineOutOf
 INSTANTIATE_TEST_SUITE_P(EveryKind, UndoEachKindTest, testing::ValuesIn(kUndoCases));
 
 TEST_F(UndoTest, TakesTheReportsOfProgressAfterTheCommandWithIt) {
-  PlayTurns(std::vector<const char*>{"abrir puerta", "porciento", "atravesar puerta", "porciento",
-                                     "porciento"});
+  PlayTurns(
+      std::vector<const char*>{"abrir puerta", "porciento", "atravesar puerta", "porciento", "porciento"});
   ExpectTakenBack(Type("deshacer"), "atravesar puerta");
   EXPECT_EQ(LogLines(), (Lines{"abrir puerta", "porciento"}));
   ExpectTakenBack(Type("Deshacer"), "abrir puerta");
@@ -264,10 +272,11 @@ TEST_F(UndoWithFilesTest, TheTraceSavedAfterUndoingReplaysToTheSameWorld) {
   Type("deshacer");
   Type("abrir puerta azul respondiendo Nelu");
   TypeWithName("salvar", PathOf("despues.trk"));
-  EXPECT_EQ(Contents("despues.trk"), "abrir puerta\r\natravesar puerta\r\nabrir puerta azul respondiendo Nelu\r\n");
+  EXPECT_EQ(Contents("despues.trk"),
+            "abrir puerta\r\natravesar puerta\r\nabrir puerta azul respondiendo Nelu\r\n");
   const std::string now = Picture(game, player);
   EXPECT_EQ(WorldAfter(std::vector<const char*>{"abrir puerta", "atravesar puerta",
-                                               "abrir puerta azul respondiendo Nelu"}),
+                                                "abrir puerta azul respondiendo Nelu"}),
             now);
 }
 
@@ -284,8 +293,7 @@ const ResumeCase kResumeCases[] = {
     {"a deadly crossing",
      {"abrir puerta", "atravesar puerta", "abrir puerta de metal", "atravesar puerta de metal"},
      {"abrir puerta", "atravesar puerta", "abrir puerta de metal"}},
-    {"the events after a command",
-     Then(kIntoTheKitchen, {"dejar pañuelo"}),
+    {"the events after a command", Then(kIntoTheKitchen, {"dejar pañuelo"}),
      Lines(kIntoTheKitchen.begin(), kIntoTheKitchen.end())},
     {"giving up, which the history does not hold", {"abrir puerta", "terminar"}, {"abrir puerta"}},
 };

@@ -36,9 +36,8 @@ TEST(PictureScalerTest, PartsScaleToThePixelsOfTheWhole) {
     bool integer_scale;
   };
   const std::vector<uint32_t> picture = NumberedPicture();
-  for (const Output& output : {Output{1280, 960, false}, Output{1000, 700, false},
-                               Output{641, 351, false}, Output{1920, 1080, true},
-                               Output{500, 300, false}}) {
+  for (const Output& output : {Output{1280, 960, false}, Output{1000, 700, false}, Output{641, 351, false},
+                               Output{1920, 1080, true}, Output{500, 300, false}}) {
     const hosts::PictureScaler scaler(output.width, output.height, output.integer_scale);
     const hosts::PicturePlacement& place = scaler.Placement();
     const PixelArea placed{place.x, place.y, place.width, place.height};
@@ -63,10 +62,10 @@ TEST(PictureScalerTest, PartsScaleToThePixelsOfTheWhole) {
       for (int y = 0; y < output.height; ++y) {
         for (int x = 0; x < output.width; ++x) {
           const uint32_t shown = whole[y * output.width + x];
-          const bool of_part = shown != kUntouched &&
-                               Contains(part, shown % kPictureWidthPx, shown / kPictureWidthPx);
-          ASSERT_EQ(Contains(out, x, y), of_part) << output.width << "x" << output.height
-                                                  << " at " << x << "," << y;
+          const bool of_part =
+              shown != kUntouched && Contains(part, shown % kPictureWidthPx, shown / kPictureWidthPx);
+          ASSERT_EQ(Contains(out, x, y), of_part)
+              << output.width << "x" << output.height << " at " << x << "," << y;
           ASSERT_EQ(alone[y * output.width + x], of_part ? shown : kUntouched);
         }
       }

@@ -32,23 +32,23 @@ TEST(PlainHostTest, APipedSessionGivesTheTranscriptLineForLine) {
   EXPECT_TRUE(greeting_line == "Buenos días." || greeting_line == "Buenas tardes." ||
               greeting_line == "Buenas noches.")
       << greeting_line;
-  EXPECT_EQ(game,
-            greeting_line + "\n"
-            "\n"
-            "¿Qué desea hacer?\n"
-            "► hola\n"
-            "No le comprendo.\n"
-            "\n"
-            "¿Qué desea hacer?\n"
-            "► ñandú\n"
-            "No le comprendo.\n"
-            "\n"
-            "¿Qué desea hacer?\n"
-            "► TERMINAR\n"
-            "Lamento informarle que usted está muerto.\n"
-            "Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado.\n"
-            "\n"
-            "¿Desea salvar su rastro (S/N)?\n");
+  EXPECT_EQ(game, greeting_line +
+                      "\n"
+                      "\n"
+                      "¿Qué desea hacer?\n"
+                      "► hola\n"
+                      "No le comprendo.\n"
+                      "\n"
+                      "¿Qué desea hacer?\n"
+                      "► ñandú\n"
+                      "No le comprendo.\n"
+                      "\n"
+                      "¿Qué desea hacer?\n"
+                      "► TERMINAR\n"
+                      "Lamento informarle que usted está muerto.\n"
+                      "Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado.\n"
+                      "\n"
+                      "¿Desea salvar su rastro (S/N)?\n");
 }
 
 TEST(PlainHostTest, EndOfInputEndsTheProgramAtOnceWithOne) {
@@ -109,8 +109,8 @@ TEST(PlainHostTest, AFailedWriteToStandardOutputEndsWithTwoAndAMessage) {
     program.Write("\nTERMINAR\nn");
     const RunningProgram::Ended ended = program.Finish();
     EXPECT_EQ(ended.exit_code, 2);
-    EXPECT_NE(ended.errors.find("morvandia: no se pudo escribir en la salida estándar\n"),
-              std::string::npos) << ended.errors;
+    EXPECT_NE(ended.errors.find("morvandia: no se pudo escribir en la salida estándar\n"), std::string::npos)
+        << ended.errors;
   }
 }
 

@@ -28,8 +28,7 @@ class PtyTerminal {
   // controlling terminal, with TERM=xterm-256color and LANG=C.UTF-8
   // (LC_ALL, LC_CTYPE and NO_COLOR unset), then the "NAME=value" entries of
   // `environment`.
-  void Start(const std::vector<std::string>& command,
-             const std::vector<std::string>& environment = {});
+  void Start(const std::vector<std::string>& command, const std::vector<std::string>& environment = {});
   // The program's end of the terminal.
   int ProgramSide() const { return program_side_; }
   // For a program that a child of this process runs on ProgramSide(): this
@@ -55,8 +54,8 @@ class PtyTerminal {
   void Drain();
 
   struct Look {
-    std::string text;      // the cell's character in UTF-8
-    int foreground = -1;   // palette index; -1: the terminal's default
+    std::string text;     // the cell's character in UTF-8
+    int foreground = -1;  // palette index; -1: the terminal's default
     int background = -1;
     bool bold = false;
     bool reverse = false;

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "piped_program.h"
-#include "winning_trace.h"
 #include "pty_terminal.h"
 #include "temporary_folder.h"
+#include "winning_trace.h"
 
 namespace {
 
@@ -106,8 +106,7 @@ struct TerminalEnding {
 
 void PrintTo(const TerminalEnding& ending, std::ostream* out) { *out << ending.what; }
 
-class TerminalEndingTest : public RecoveryProgramTest,
-                           public testing::WithParamInterface<TerminalEnding> {};
+class TerminalEndingTest : public RecoveryProgramTest, public testing::WithParamInterface<TerminalEnding> {};
 
 TEST_P(TerminalEndingTest, LeavesTheGameToContinueAndSaysHow) {
   const TerminalEnding& ending = GetParam();
@@ -140,10 +139,10 @@ TEST_P(TerminalEndingTest, LeavesTheGameToContinueAndSaysHow) {
   EXPECT_NE(played.find("Usted ha avanzado un 6%"), std::string::npos) << played;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWay, TerminalEndingTest,
-    testing::Values(TerminalEnding{"Ctrl+C typed", "\x03", 0}, TerminalEnding{"SIGINT", "", SIGINT},
-                    TerminalEnding{"the terminal hung up", "", SIGHUP}));
+INSTANTIATE_TEST_SUITE_P(EveryWay, TerminalEndingTest,
+                         testing::Values(TerminalEnding{"Ctrl+C typed", "\x03", 0},
+                                         TerminalEnding{"SIGINT", "", SIGINT},
+                                         TerminalEnding{"the terminal hung up", "", SIGHUP}));
 
 TEST_F(RecoveryProgramTest, AClosedWindowLeavesTheGameToContinue) {
   const std::string trace = WriteTrace("pasillo.trk", "abrir puerta\r\natravesar puerta\r\n");
@@ -176,11 +175,13 @@ void PrintTo(const SaveAnswer& answer, std::ostream* out) { *out << answer.what;
 class DeathEndingTest : public RecoveryProgramTest, public testing::WithParamInterface<SaveAnswer> {};
 
 TEST_P(DeathEndingTest, GoesOnFromJustBeforeTheFatalCommand) {
-  const char* const deadly = "abrir puerta\natravesar puerta\nabrir puerta de metal\natravesar puerta de metal\n";
+  const char* const deadly =
+      "abrir puerta\natravesar puerta\nabrir puerta de metal\natravesar puerta de metal\n";
   const testing_support::Result ended = RunProgram({"--plain"}, kMenuStart + deadly + GetParam().key);
   ASSERT_NE(ended.output.find("Su entierro"), std::string::npos) << ended.output;
   EXPECT_EQ(ended.exit_code, GetParam().exit_code);
-  EXPECT_EQ(Traces(), std::vector<std::string>{"abrir puerta\r\natravesar puerta\r\nabrir puerta de metal\r\n"});
+  EXPECT_EQ(Traces(),
+            std::vector<std::string>{"abrir puerta\r\natravesar puerta\r\nabrir puerta de metal\r\n"});
 
   const testing_support::Result resumed = Continue("porciento\natravesar puerta de metal\n");
   const std::string played = AfterTheLookAround(resumed.output);
@@ -198,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(NoSaveChosen, DeathEndingTest,
                                          SaveAnswer{"the input ended", "", 1}));
 
 TEST_F(RecoveryProgramTest, AFailedSaveKeepsTheGameAndAGoodOneEndsTheNeedForIt) {
-  const char* const deadly = "abrir puerta\natravesar puerta\nabrir puerta de metal\natravesar puerta de metal\n";
+  const char* const deadly =
+      "abrir puerta\natravesar puerta\nabrir puerta de metal\natravesar puerta de metal\n";
   fs::create_directories(root / "play");
   testing_support::Result saved;
   {

@@ -49,13 +49,10 @@ class ScreenPictureTest : public ::testing::Test {
     }
   }
 
-  void Draw(bool cursor_on = false) {
-    hosts::DrawScreen(screen, fonts, false, cursor_on, pixels);
-  }
+  void Draw(bool cursor_on = false) { hosts::DrawScreen(screen, fonts, false, cursor_on, pixels); }
 
   const std::vector<uint8_t> console_font = CountingFont();
-  const std::vector<uint8_t> standard_font{hosts::StandardFont().begin(),
-                                           hosts::StandardFont().end()};
+  const std::vector<uint8_t> standard_font{hosts::StandardFont().begin(), hosts::StandardFont().end()};
   const hosts::PictureFonts fonts{standard_font, console_font};
   platform::TextScreen screen;
   std::vector<uint32_t> pixels = std::vector<uint32_t>(kPictureWidthPx * hosts::kPictureHeightPx);
@@ -82,10 +79,10 @@ TEST_F(ScreenPictureTest, TheCursorCoversTheLowestTwoRowsOrTheWholeCellInTheFore
     bool on;
     int first_row;  // kCellHeightPx: no cursor
   };
-  for (const Case& c : {Case{platform::CursorShape::Underline, true, 12},
-                        Case{platform::CursorShape::Block, true, 0},
-                        Case{platform::CursorShape::Block, false, kCellHeightPx},
-                        Case{platform::CursorShape::Hidden, true, kCellHeightPx}}) {
+  for (const Case& c :
+       {Case{platform::CursorShape::Underline, true, 12}, Case{platform::CursorShape::Block, true, 0},
+        Case{platform::CursorShape::Block, false, kCellHeightPx},
+        Case{platform::CursorShape::Hidden, true, kCellHeightPx}}) {
     screen.cursor_shape = c.shape;
     Draw(c.on);
     for (int y = 0; y < kCellHeightPx; ++y) {
@@ -102,10 +99,10 @@ TEST(MonochromeMonitorTest, AttributesBecomeNormalBrightReverseUnderlinedOrHidde
     uint8_t attr;
     hosts::CellColors colors;
   };
-  for (const Case& c : {Case{0x07, {kNormal, kBlack}}, Case{0x0F, {kBright, kBlack}},
-                        Case{0x70, {kBlack, kNormal}}, Case{0xF0, {kBlack, kBright}},
-                        Case{0x01, {kNormal, kBlack, true}}, Case{0x00, {kBlack, kBlack}},
-                        Case{0x03, {kNormal, kBlack}}, Case{0x38, {kBright, kBlack}}}) {
+  for (const Case& c :
+       {Case{0x07, {kNormal, kBlack}}, Case{0x0F, {kBright, kBlack}}, Case{0x70, {kBlack, kNormal}},
+        Case{0xF0, {kBlack, kBright}}, Case{0x01, {kNormal, kBlack, true}}, Case{0x00, {kBlack, kBlack}},
+        Case{0x03, {kNormal, kBlack}}, Case{0x38, {kBright, kBlack}}}) {
     const hosts::CellColors colors = hosts::MonochromeMonitor(c.attr);
     EXPECT_EQ(colors.foreground, c.colors.foreground) << std::hex << int{c.attr};
     EXPECT_EQ(colors.background, c.colors.background) << std::hex << int{c.attr};

@@ -25,8 +25,7 @@ TEST(SystemFactsTest, FreeMemoryIsWhatTheSystemCanGiveByTheBestFigureKnown) {
   const Case cases[] = {
       {"MemTotal: 9000 kB\nMemFree: 100 kB\nMemAvailable: 500 kB\nCached: 300 kB\n", 500 * kKb},
       // A kernel without MemAvailable: the free memory and the caches it can drop.
-      {"MemTotal: 9000 kB\nMemFree: 100 kB\nBuffers: 20 kB\nCached: 30 kB\nSReclaimable: 5 kB\n",
-       155 * kKb},
+      {"MemTotal: 9000 kB\nMemFree: 100 kB\nBuffers: 20 kB\nCached: 30 kB\nSReclaimable: 5 kB\n", 155 * kKb},
       {"MemFree: 100 kB\n", 100 * kKb},
   };
   for (const Case& c : cases) EXPECT_EQ(FreeMemory(c.meminfo), c.free_bytes) << c.meminfo;

@@ -135,9 +135,7 @@ TEST_F(TerminalHostTest, KeysArriveAsThePcDeliversThem) {
     KeyEvent expected;
   };
   auto key = [](uint8_t code) { return KeyEvent{KeyEvent::Kind::Key, platform::CharKey(code)}; };
-  auto extended = [](uint8_t scan) {
-    return KeyEvent{KeyEvent::Kind::Key, platform::ExtendedKey(scan)};
-  };
+  auto extended = [](uint8_t scan) { return KeyEvent{KeyEvent::Kind::Key, platform::ExtendedKey(scan)}; };
   const Case cases[] = {
       {"a", key('a')},
       {"ñ", key(0xA4)},
@@ -181,10 +179,12 @@ TEST_F(TerminalHostTest, TheOtherSequencesOfTerminalsArriveAsTheirKeys) {
     uint8_t scan;
   };
   const Case cases[] = {
-      {"\x1b[1~", platform::kScanHome}, {"\x1b[7~", platform::kScanHome}, {"\x1bOH", platform::kScanHome},
-      {"\x1b[H", platform::kScanHome},  {"\x1b[4~", platform::kScanEnd},  {"\x1b[8~", platform::kScanEnd},
-      {"\x1bOF", platform::kScanEnd},   {"\x1b[F", platform::kScanEnd},   {"\x1b[A", platform::kScanUp},
-      {"\x1bOB", platform::kScanDown},  {"\x1b[C", platform::kScanRight}, {"\x1bOD", platform::kScanLeft},
+      {"\x1b[1~", platform::kScanHome},   {"\x1b[7~", platform::kScanHome},
+      {"\x1bOH", platform::kScanHome},    {"\x1b[H", platform::kScanHome},
+      {"\x1b[4~", platform::kScanEnd},    {"\x1b[8~", platform::kScanEnd},
+      {"\x1bOF", platform::kScanEnd},     {"\x1b[F", platform::kScanEnd},
+      {"\x1b[A", platform::kScanUp},      {"\x1bOB", platform::kScanDown},
+      {"\x1b[C", platform::kScanRight},   {"\x1bOD", platform::kScanLeft},
       {"\x1b[2~", platform::kScanInsert}, {"\x1b[3~", platform::kScanDelete},
       {"\x1b[5~", platform::kScanPageUp}, {"\x1b[6~", platform::kScanPageDown},
   };

@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr const char* kBreakMessage =
-    "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante.";
+constexpr const char* kBreakMessage = "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante.";
 // B2h, the status bars' meander in the console font.
 constexpr const char* kBar = "▒";
 // Dark grey on cyan, the status bars' colours, as the entries of the
@@ -158,8 +157,7 @@ TEST(TerminalProgramEndTest, TerminarTellsOfTheBurialAsksToSaveAndEndsCleanly) {
   ASSERT_TRUE(WaitForPrompt(terminal, 0, "►")) << terminal.Text();
   terminal.Type("TERMINAR\r");
   ASSERT_TRUE(terminal.WaitForText("¿Desea salvar su rastro (S/N)?")) << terminal.Text();
-  EXPECT_NE(terminal.Text().find(
-                "Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado."),
+  EXPECT_NE(terminal.Text().find("Su entierro se efectuará el próximo domingo a las 3:00 am. Está invitado."),
             std::string::npos)
       << terminal.Text();
   terminal.Type("n");
@@ -171,8 +169,7 @@ TEST(TerminalProgramEndTest, TerminarTellsOfTheBurialAsksToSaveAndEndsCleanly) {
 TEST(TerminalProgramLookTest, ASmallTerminalAsksToBeEnlargedUntilItIs) {
   PtyTerminal terminal(60, 20);
   terminal.Start(GameCommand());
-  ASSERT_TRUE(terminal.WaitForText("La ventana es demasiado pequeña: hacen falta 80x25"))
-      << terminal.Text();
+  ASSERT_TRUE(terminal.WaitForText("La ventana es demasiado pequeña: hacen falta 80x25")) << terminal.Text();
   EXPECT_TRUE(terminal.WaitForText("caracteres. Agrándela, por favor.")) << terminal.Text();
 
   terminal.Resize(80, 25);
@@ -191,7 +188,7 @@ TEST(TerminalProgramLookTest, ASmallTerminalAsksToBeEnlargedUntilItIs) {
 TEST(TerminalProgramLookTest, TheColoursAreTheDosOnesUnlessAnsiIsChosen) {
   struct Case {
     std::vector<std::string> options;
-    int bar_foreground, bar_background;  // dark grey on cyan
+    int bar_foreground, bar_background;    // dark grey on cyan
     int text_foreground, text_background;  // black on light grey
   };
   const Case cases[] = {

@@ -14,8 +14,7 @@ TEST(WaitDeadlineTest, LateWakeUpsAreMadeUpByTheNextWait) {
   // Woken 1 ms late: the next wait still ends 2 ms after the first's end.
   EXPECT_EQ(deadline.Next(kStart + 6 * kMs, 2), kStart + 7 * kMs);
   // Behind by up to the allowed lag, still counted from the deadline.
-  EXPECT_EQ(deadline.Next(kStart + 7 * kMs + hosts::WaitDeadline::kMaxLagNs, 3),
-            kStart + 10 * kMs);
+  EXPECT_EQ(deadline.Next(kStart + 7 * kMs + hosts::WaitDeadline::kMaxLagNs, 3), kStart + 10 * kMs);
 }
 
 TEST(WaitDeadlineTest, AfterAPauseOrABrokenWaitTheNextCountsFromNow) {

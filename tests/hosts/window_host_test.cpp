@@ -53,9 +53,8 @@ Picture ReadWindow(uint32_t window_id) {
   picture.width = surface->w;
   picture.height = surface->h;
   picture.pixels.resize(picture.width * picture.height);
-  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                    surface->pitch, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
-                    picture.width * 4);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.width * 4);
   return picture;
 }
 
@@ -128,8 +127,7 @@ class WindowHostTest : public ::testing::Test {
   const testing_support::TemporaryFolder folder{"morvandia-window"};
   const std::string screenshot = (folder / "shot.png").string();
   const std::vector<uint8_t> console_font = TestConsoleFont();
-  const std::vector<uint8_t> standard_font{hosts::StandardFont().begin(),
-                                           hosts::StandardFont().end()};
+  const std::vector<uint8_t> standard_font{hosts::StandardFont().begin(), hosts::StandardFont().end()};
 };
 
 constexpr hosts::PresentationPath kPaths[] = {hosts::PresentationPath::WindowSurface,
@@ -222,8 +220,8 @@ TEST_F(WindowHostTest, TypedTextAndKeysArriveInOrderAndClosingTheWindowIsABreak)
   PushText("ñé€a");  // the euro sign is not in code page 437
   PushKey(SDLK_LEFT);
   EXPECT_TRUE(host.KeyWaiting());
-  for (platform::Key expected : {platform::CharKey(0xA4), platform::CharKey(0x82),
-                                 platform::CharKey('a'), platform::ExtendedKey(platform::kScanLeft)}) {
+  for (platform::Key expected : {platform::CharKey(0xA4), platform::CharKey(0x82), platform::CharKey('a'),
+                                 platform::ExtendedKey(platform::kScanLeft)}) {
     const KeyEvent event = host.ReadKey();
     EXPECT_EQ(event.kind, KeyEvent::Kind::Key);
     EXPECT_EQ(event.key, expected);

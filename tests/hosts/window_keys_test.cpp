@@ -9,8 +9,7 @@ using hosts::WindowKey;
 using platform::CharKey;
 using platform::ExtendedKey;
 
-SDL_Keysym Keysym(SDL_Keycode sym, uint16_t mod = KMOD_NONE,
-                  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
+SDL_Keysym Keysym(SDL_Keycode sym, uint16_t mod = KMOD_NONE, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
   SDL_Keysym keysym{};
   keysym.sym = sym;
   keysym.mod = mod;

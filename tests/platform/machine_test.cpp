@@ -15,7 +15,10 @@ TEST_F(MachineTest, WrapsAfterTheLastColumnAndScrollsTheWindowInTheCurrentColour
   platform::ConsoleSetWindow(11, 5, 20, 7);  // 10 columns, 3 rows
   platform::ConsoleSetColors(14, 1);
   platform::ConsoleClear();
-  platform::ConsoleWrite("abcdefghij" "klmnopqrst" "uvwxyz0123");
+  platform::ConsoleWrite(
+      "abcdefghij"
+      "klmnopqrst"
+      "uvwxyz0123");
   // The cursor wrapped past the last row: the window scrolled once.
   EXPECT_EQ(RowText(5).substr(10, 10), "klmnopqrst");
   EXPECT_EQ(RowText(6).substr(10, 10), "uvwxyz0123");

@@ -65,10 +65,9 @@ int CrossingsBetween(const std::vector<float>& samples, uint64_t from_us, uint64
 
 TEST(SpeakerModelTest, SameEventsGiveSameSamplesHoweverTheyAreFedAndRendered) {
   // Steps, a frequency change while on, a click, a tone above hearing.
-  const std::vector<Event> events = {
-      {1000, 440},   {4000, 0},     {4000, 1000},  {9000, 3900},  {12500, 0},
-      {20000, 50},   {20000, 0},    {20000, 65535}, {23000, 0},   {30000, 19},
-      {31000, 20000}, {33000, 0}};
+  const std::vector<Event> events = {{1000, 440}, {4000, 0},   {4000, 1000},   {9000, 3900},
+                                     {12500, 0},  {20000, 50}, {20000, 0},     {20000, 65535},
+                                     {23000, 0},  {30000, 19}, {31000, 20000}, {33000, 0}};
   const uint64_t until_us = 40000;
   const std::vector<float> whole = RenderAll(events, until_us);
 

@@ -46,7 +46,8 @@ struct Pipe {
 };
 
 TEST(WriteAllTest, SignalsThatCutTheWritesShortLoseNoByte) {
-  struct sigaction handled {}, before {};
+  struct sigaction handled {
+  }, before{};
   handled.sa_handler = [](int) {};
   sigemptyset(&handled.sa_mask);
   handled.sa_flags = 0;  // no SA_RESTART: a blocked write ends with EINTR

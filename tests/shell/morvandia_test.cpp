@@ -24,9 +24,7 @@ using platform::literals::operator""_cp437;
 class Transcript : public console::WindowObserver {
  public:
   std::vector<std::string> lines;
-  void LineWritten(const std::string& cp437) override {
-    lines.push_back(platform::Utf8FromCp437(cp437));
-  }
+  void LineWritten(const std::string& cp437) override { lines.push_back(platform::Utf8FromCp437(cp437)); }
   void ReadStarted() override {}
   void ReadFinished(const std::string& cp437) override {
     lines.push_back("► " + platform::Utf8FromCp437(cp437));
@@ -97,7 +95,7 @@ TEST_F(ProgramTest, TheGreetingFollowsTheHourReadAtStartUp) {
     int hour;
     const char* greeting;
   };
-  const Case cases[] = {{0, "Buenos días."},    {11, "Buenos días."},    {12, "Buenas tardes."},
+  const Case cases[] = {{0, "Buenos días."},    {11, "Buenos días."},   {12, "Buenas tardes."},
                         {18, "Buenas tardes."}, {19, "Buenas noches."}, {23, "Buenas noches."}};
   for (const Case& c : cases) {
     ProgramRun run;
@@ -127,8 +125,7 @@ TEST_F(ProgramTest, CtrlBreakLeavesItsMessageOnAStandardScreenAndExitsWithOne) {
   host.TypeKeys(kStart + "hola");
   host.PressBreak();
   EXPECT_EQ(Start(), 1);
-  EXPECT_EQ(FinalRow(1).rfind(
-                " Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante.  ", 0),
+  EXPECT_EQ(FinalRow(1).rfind(" Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante.  ", 0),
             0u);
   EXPECT_EQ(final_screen.At(1, 0).attr, 0x07);
   EXPECT_EQ(final_screen.cursor_row, 3);
@@ -180,14 +177,12 @@ TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
   // page, which shows round it.
   const platform::TextScreen& second = recorder.menus[2].screen;
   EXPECT_EQ(second.At(31, 9).ch, 0x83);
-  EXPECT_EQ(RowOf(second, 3, 1, 31),
-            platform::Cp437FromUtf8(console::IntroductionText[1]).substr(0, 31));
+  EXPECT_EQ(RowOf(second, 3, 1, 31), platform::Cp437FromUtf8(console::IntroductionText[1]).substr(0, 31));
   EXPECT_EQ(recorder.menus[3].selected, console::MenuQuit);
 
   EXPECT_EQ(final_screen.font, platform::ScreenFont::Standard);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(FinalRow(row), std::string(80, ' '));
 }
-
 
 // Runs in a folder of its own, where the game saves its TRAVEL.TRK.
 class StartUpReplayTest : public ::testing::Test {
@@ -272,8 +267,8 @@ TEST_F(StartUpReplayTest, TheTraceSavedAtTheEndReplaysTheSameGame) {
   ProgramRun second;
   second.host.TypeKeys("TERMINAR\rn");
   second.Start({"TRAVEL.TRK", ""});
-  EXPECT_EQ(Head(second, 4), (std::vector<std::string>{"Inicializando la morvandia...", "",
-                                                       "► porciento", "Usted ha avanzado un 2%"}));
+  EXPECT_EQ(Head(second, 4), (std::vector<std::string>{"Inicializando la morvandia...", "", "► porciento",
+                                                       "Usted ha avanzado un 2%"}));
   // Started again, the log holds the trace; saving again writes it with
   // the new commands after it.
   ProgramRun third;

@@ -20,7 +20,12 @@ TEST(OptionsTest, TheOriginalParametersKeepTheirMeaningAmongOurOptions) {
       {{"--plain", "A.TRK", "/i", "sobra"}, "A.TRK", "/i", "", HostChoice::Plain},
       {{"A.TRK", "--transcript", "t.txt", "/I"}, "A.TRK", "/I", "t.txt", HostChoice::Terminal},
       {{"--transcript=t.txt", "--", "--raro.trk"}, "--raro.trk", "", "t.txt", HostChoice::Terminal},
-      {{"mañana.trk"}, "ma\xA4" "ana.trk", "", "", HostChoice::Terminal},
+      {{"mañana.trk"},
+       "ma\xA4"
+       "ana.trk",
+       "",
+       "",
+       HostChoice::Terminal},
   };
   for (const Case& c : cases) {
     shell::Options options = ParseOptions(c.arguments);
@@ -33,11 +38,17 @@ TEST(OptionsTest, TheOriginalParametersKeepTheirMeaningAmongOurOptions) {
 }
 
 TEST(OptionsTest, UnknownOrIncompleteOptionsAreErrors) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--nada"}, {"--transcript"}, {"--transcript="},
-        {"--display=hercules"}, {"--window", "--screenshot"}, {"--screenshot", "a.png"},
-        {"--integer-scale"}, {"--colors=256"}, {"--colors"}, {"--continue", "A.TRK"},
-        {"A.TRK", "--continue"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--nada"},
+                                                    {"--transcript"},
+                                                    {"--transcript="},
+                                                    {"--display=hercules"},
+                                                    {"--window", "--screenshot"},
+                                                    {"--screenshot", "a.png"},
+                                                    {"--integer-scale"},
+                                                    {"--colors=256"},
+                                                    {"--colors"},
+                                                    {"--continue", "A.TRK"},
+                                                    {"A.TRK", "--continue"}}) {
     EXPECT_NE(ParseOptions(arguments).error, "") << arguments[0];
   }
   EXPECT_TRUE(ParseOptions({"--mute"}).mute);
@@ -47,8 +58,8 @@ TEST(OptionsTest, UnknownOrIncompleteOptionsAreErrors) {
 }
 
 TEST(OptionsTest, TheWindowHostAndTheDisplayAreChosenOnTheCommandLine) {
-  shell::Options options = ParseOptions(
-      {"--window", "--integer-scale", "--screenshot", "pantalla.png", "--display", "mono"});
+  shell::Options options =
+      ParseOptions({"--window", "--integer-scale", "--screenshot", "pantalla.png", "--display", "mono"});
   EXPECT_EQ(options.error, "");
   EXPECT_EQ(options.host, HostChoice::Window);
   EXPECT_TRUE(options.integer_scale);
@@ -70,10 +81,9 @@ TEST(OptionsTest, EachDisplayChoiceStandsForItsAdapter) {
     bool ega_class, color;
     uint8_t video_mode;
   };
-  for (const Case& c : {Case{shell::DisplayChoice::Vga, true, true, 3},
-                        Case{shell::DisplayChoice::Ega, true, true, 3},
-                        Case{shell::DisplayChoice::Cga, false, true, 3},
-                        Case{shell::DisplayChoice::Mono, false, false, 7}}) {
+  for (const Case& c :
+       {Case{shell::DisplayChoice::Vga, true, true, 3}, Case{shell::DisplayChoice::Ega, true, true, 3},
+        Case{shell::DisplayChoice::Cga, false, true, 3}, Case{shell::DisplayChoice::Mono, false, false, 7}}) {
     const std::optional<platform::DisplayFacts> facts = shell::ChosenDisplay(c.choice);
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->ega_class, c.ega_class) << static_cast<int>(c.choice);

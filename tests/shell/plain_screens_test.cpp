@@ -34,8 +34,7 @@ std::string Menu(int selected) {
 
 std::string IntroductionPage(int first_line) {
   const int last_line = first_line + 22;
-  std::string text = "Líneas " + std::to_string(first_line) + " a " + std::to_string(last_line) +
-                     " de 32\n";
+  std::string text = "Líneas " + std::to_string(first_line) + " a " + std::to_string(last_line) + " de 32\n";
   for (int line = first_line; line <= last_line; ++line) {
     text += std::string(console::IntroductionText[static_cast<size_t>(line - 1)]) + "\n";
   }
@@ -45,16 +44,15 @@ std::string IntroductionPage(int first_line) {
 TEST(PlainScreensTest, TheMenuAndAHelpTextReadAsLinesAndTerminarEndsTheProgram) {
   // Down and Enter: "Introducción"; End (its line feed changes nothing);
   // Esc alone on its line: back to the menu; Up and Enter: "Terminar".
-  const testing_support::Result result = testing_support::RunProgram(
-      {"--plain"}, "\x1b[B\n\x1b[F\n\x1b\n\x1b[A\n");
+  const testing_support::Result result =
+      testing_support::RunProgram({"--plain"}, "\x1b[B\n\x1b[F\n\x1b\n\x1b[A\n");
   EXPECT_EQ(result.exit_code, 0);
   const std::string expected =
       Lines({Trimmed(console::kEpigraphFirstLine), Trimmed(console::kEpigraphSecondLine),
              console::kEpigraphAttribution, console::kPresenterLine, console::kConjunctionLine,
              console::kCoPresenterLine, console::kPresentationLine, console::kGameTitleLine,
              console::kSubtitleLine}) +
-      Menu(1) + Menu(2) + "Introducción\n" + IntroductionPage(1) + IntroductionPage(10) + Menu(1) +
-      Menu(4);
+      Menu(1) + Menu(2) + "Introducción\n" + IntroductionPage(1) + IntroductionPage(10) + Menu(1) + Menu(4);
   EXPECT_EQ(result.output, expected);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program itself meeting trace files as players make them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,7 +41,9 @@ TEST_F(TraceFilesTest, TracesFromTodaysEditorsReplayLineByLine) {
   };
   const Case cases[] = {
       {"line feeds only", "ABRIR PUERTA\nIR PUERTA\n"},
-      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" "ABRIR PUERTA\r\nIR PUERTA\r\n"},
+      {"UTF-8 with a byte-order mark",
+       "\xEF\xBB\xBF"
+       "ABRIR PUERTA\r\nIR PUERTA\r\n"},
   };
   for (const Case& c : cases) {
     Write("a.trk", c.contents);
@@ -53,9 +55,9 @@ TEST_F(TraceFilesTest, TracesFromTodaysEditorsReplayLineByLine) {
 
 TEST_F(TraceFilesTest, SavesGoWhereReadingLooksThroughDosPathsAndAnyCase) {
   fs::create_directories(folder / "juegos");
-  const std::string input = "ABRIR PUERTA\nSALVAR\n" + Path("juegos/partida.trk") +
-                            "\nIR PUERTA\nSALVAR\n" + folder.string() + "\\JUEGOS\\PARTIDA.TRK\n" +
-                            "EJECUTAR\n" + folder.string() + "\\Juegos\\Partida.Trk\nTERMINAR\nn\n";
+  const std::string input = "ABRIR PUERTA\nSALVAR\n" + Path("juegos/partida.trk") + "\nIR PUERTA\nSALVAR\n" +
+                            folder.string() + "\\JUEGOS\\PARTIDA.TRK\n" + "EJECUTAR\n" + folder.string() +
+                            "\\Juegos\\Partida.Trk\nTERMINAR\nn\n";
   const std::string output = RunProgram({"--plain"}, "\n" + input).output;
   EXPECT_EQ(output.find("Error salvando"), std::string::npos) << output;
   EXPECT_EQ(Read("juegos/partida.trk"), "ABRIR PUERTA\r\nIR PUERTA\r\n");
@@ -116,12 +118,9 @@ TEST_F(TraceFilesTest, ATranscriptOntoTheTraceToReplayIsRefusedBeforeAnythingIsW
     std::string trace;
   };
   const Case cases[] = {
-      {Path("TRAVEL.TRK"), Path("TRAVEL.TRK")},
-      {Path("./TRAVEL.TRK"), Path("TRAVEL.TRK")},
-      {Path("enlace.trk"), Path("TRAVEL.TRK")},
-      {Path("TRAVEL.TRK"), Path("simbolico.trk")},
-      {Path("TRAVEL.TRK"), Path("travel.trk")},
-      {Path("TRAVEL.TRK"), folder.string() + "\\TRAVEL.TRK"},
+      {Path("TRAVEL.TRK"), Path("TRAVEL.TRK")}, {Path("./TRAVEL.TRK"), Path("TRAVEL.TRK")},
+      {Path("enlace.trk"), Path("TRAVEL.TRK")}, {Path("TRAVEL.TRK"), Path("simbolico.trk")},
+      {Path("TRAVEL.TRK"), Path("travel.trk")}, {Path("TRAVEL.TRK"), folder.string() + "\\TRAVEL.TRK"},
       {Path("NUEVO.TRK"), Path("NUEVO.TRK")},
   };
   for (const Case& c : cases) {

@@ -36,8 +36,8 @@ TEST(WinningGameTest, TheWinningTraceTypedAtThePromptEndsInTheEpilogue) {
   EXPECT_EQ(exit_code, 0);
 
   const std::vector<std::string>& lines = transcript.lines;
-  const auto way_out = std::find(lines.begin(), lines.end(),
-                                 "De repente las paredes comienzan a desvanecerse.");
+  const auto way_out =
+      std::find(lines.begin(), lines.end(), "De repente las paredes comienzan a desvanecerse.");
   ASSERT_NE(way_out, lines.end());
   // The last mark was dropped just before.
   EXPECT_EQ(*(way_out - 1), "Ok.");

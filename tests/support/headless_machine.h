@@ -6,8 +6,8 @@
 #include <string>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 
 namespace testing_support {
 
@@ -27,9 +27,7 @@ class HeadlessMachine : public ::testing::Test {
   }
 
   // A screen cell, 1-based, whole screen.
-  static platform::Cell CellAt(int column, int row) {
-    return platform::Screen().At(column - 1, row - 1);
-  }
+  static platform::Cell CellAt(int column, int row) { return platform::Screen().At(column - 1, row - 1); }
 };
 
 }  // namespace testing_support

@@ -39,8 +39,8 @@ inline std::vector<std::unique_ptr<world::Room>> MakeSmallWorld() {
   Room& tower = *rooms[2];
   Room& cellar = *rooms[3];
   auto thing = [](const char* name, uint8_t weight) {
-    return std::make_unique<Thing>(platform::Cp437FromUtf8(name),
-                                   "Es " + platform::Cp437FromUtf8(name) + ".", weight);
+    return std::make_unique<Thing>(platform::Cp437FromUtf8(name), "Es " + platform::Cp437FromUtf8(name) + ".",
+                                   weight);
   };
 
   hall.Append(thing("Espejo", 3));
@@ -54,8 +54,8 @@ inline std::vector<std::unique_ptr<world::Room>> MakeSmallWorld() {
   hall.Append(std::make_unique<Passage>("Pasadizo", "Un pasadizo.", "Baja por el pasadizo.", &chamber));
   hall.Append(std::make_unique<Trader>("Mercader", "Un mercader.", "Rosa", "Busque la torre.",
                                        "Tráigame una rosa."_cp437));
-  hall.Append(std::make_unique<Creature>("Dragón"_cp437, "Un dragón."_cp437, "El dragón cae."_cp437,
-                                         "Espada"));
+  hall.Append(
+      std::make_unique<Creature>("Dragón"_cp437, "Un dragón."_cp437, "El dragón cae."_cp437, "Espada"));
   hall.Append(std::make_unique<Breakable>("Cofre", "Un cofre.", "Martillo", thing("Rosa", 2)));
   hall.Append(std::make_unique<Breakable>(
       "Jarrón"_cp437, "Un jarrón."_cp437, "",
@@ -63,16 +63,18 @@ inline std::vector<std::unique_ptr<world::Room>> MakeSmallWorld() {
   hall.Append(std::make_unique<Breakable>("Urna", "Una urna vacía."_cp437, "", nullptr));
   hall.Append(std::make_unique<Door>("Ventana", "Una ventana.", "", "", nullptr));
 
-  chamber.Append(std::make_unique<Door>("Puerta", "Una puerta de roble.", "", "Vuelve al vestíbulo."_cp437, &hall));
+  chamber.Append(
+      std::make_unique<Door>("Puerta", "Una puerta de roble.", "", "Vuelve al vestíbulo."_cp437, &hall));
   chamber.Append(std::make_unique<Passage>("Pasadizo", "Un pasadizo.", "Sube por el pasadizo.", &hall));
   chamber.Append(thing("Aguja", 1));
   chamber.Append(std::make_unique<Serpent>("Serpiente", "Una serpiente.", "La serpiente muere.", "Aguja"));
   chamber.Append(std::make_unique<ProtectedDoor>("Arco", "Un arco.", kOpenMarker, "Pasa bajo el arco.",
                                                  "PAÑUELO"_cp437, &cellar));
-  chamber.Append(std::make_unique<BarredDoor>("Reja", "Una reja.", kOpenMarker, "Pasa la reja.", "Espada",
-                                              &cellar));
-  chamber.Append(std::make_unique<RiddleDoor>("Portón"_cp437, "Un portón."_cp437, "¿Quién responde sin boca?"_cp437,
-                                              "Eco", "Cruza el portón."_cp437, &tower));
+  chamber.Append(
+      std::make_unique<BarredDoor>("Reja", "Una reja.", kOpenMarker, "Pasa la reja.", "Espada", &cellar));
+  chamber.Append(std::make_unique<RiddleDoor>("Portón"_cp437, "Un portón."_cp437,
+                                              "¿Quién responde sin boca?"_cp437, "Eco",
+                                              "Cruza el portón."_cp437, &tower));
 
   tower.Append(std::make_unique<Door>("Verja", "Una verja.", "Abrete", "Sale por la verja.", &hall));
   tower.Append(std::make_unique<Door>("Portón"_cp437, "Un portón."_cp437, "", "Vuelve a la sala.", &chamber));

@@ -50,7 +50,8 @@ class SmallWorldGame : public GameWindowMachine {
 
   Lines LogEntries() const {
     Lines entries;
-    for (int i = 0; i < game().Log()->Count(); ++i) entries.push_back(platform::Utf8FromCp437(game().Log()->At(i)));
+    for (int i = 0; i < game().Log()->Count(); ++i)
+      entries.push_back(platform::Utf8FromCp437(game().Log()->At(i)));
     return entries;
   }
 

@@ -40,14 +40,16 @@ const char* const kIncomplete = "Complete la oración. No sea ambiguo.";
 TEST_F(ActionTest, RefusalsWithNothingCarriedSayWhyAndChangeNothing) {
   ExpectRefusals({
       {"examine nothing", [](Character& p) { p.Examine(""); }, {"¿Ver qué?"}},
-      {"examine absent", [](Character& p) { p.Examine("NADA"); },
+      {"examine absent",
+       [](Character& p) { p.Examine("NADA"); },
        {"No existe \"NADA\" en este lugar. Entre sus pertenencias tampoco."}},
       {"take nothing", [](Character& p) { p.Take(""); }, {kIncomplete}},
       {"take absent", [](Character& p) { p.Take("NADA"); }, {"No existe \"NADA\" en este lugar."}},
       {"take a door", [](Character& p) { p.Take("PUERTA"); }, {"Usted no puede cargar con eso."}},
       {"take a trader", [](Character& p) { p.Take("MERCADER"); }, {"Usted no puede cargar con eso."}},
       {"drop nothing", [](Character& p) { p.Drop(""); }, {kIncomplete}},
-      {"drop uncarried", [](Character& p) { p.Drop("ESPEJO"); },
+      {"drop uncarried",
+       [](Character& p) { p.Drop("ESPEJO"); },
        {"\"ESPEJO\" no está dentro de sus pertenencias."}},
       {"drop all", [](Character& p) { p.DropAll(); }, {"Usted no lleva nada consigo."}},
       // The empty belongings are tested before the recipient.
@@ -59,36 +61,45 @@ TEST_F(ActionTest, RefusalsWithNothingCarriedSayWhyAndChangeNothing) {
       {"kill nothing", [](Character& p) { p.Kill("", "ESPADA"); }, {kIncomplete}},
       {"kill absent", [](Character& p) { p.Kill("NADIE", ""); }, {"\"NADIE\" no está aquí."}},
       // The victim is tested before the weapon.
-      {"kill a thing", [](Character& p) { p.Kill("ESPEJO", "LANZA"); },
+      {"kill a thing",
+       [](Character& p) { p.Kill("ESPEJO", "LANZA"); },
        {"No puede matar a algo que nunca tuvo vida."}},
-      {"kill with uncarried", [](Character& p) { p.Kill("DRAGON", "LANZA"); },
+      {"kill with uncarried",
+       [](Character& p) { p.Kill("DRAGON", "LANZA"); },
        {"\"LANZA\" no está dentro de sus pertenencias."}},
-      {"kill bare-handed", [](Character& p) { p.Kill("DRAGON", ""); },
-       kFutile},
+      {"kill bare-handed", [](Character& p) { p.Kill("DRAGON", ""); }, kFutile},
       {"cross nothing", [](Character& p) { p.Cross(""); }, {kIncomplete}},
       {"cross absent", [](Character& p) { p.Cross("NADA"); }, {"No existe \"NADA\" en este lugar."}},
       {"cross a thing", [](Character& p) { p.Cross("ESPEJO"); }, {"Imposible de abrir."}},
-      {"cross closed", [](Character& p) { p.Cross("PUERTA"); },
+      {"cross closed",
+       [](Character& p) { p.Cross("PUERTA"); },
        {"OUCH! Usted se ha golpeado las narices.", "Trate de abrir antes."}},
       {"open nothing", [](Character& p) { p.Open("", ""); }, {kIncomplete}},
-      {"open absent", [](Character& p) { p.Open("NADA", ""); },
+      {"open absent",
+       [](Character& p) { p.Open("NADA", ""); },
        {"No puede hacer eso. No existe \"NADA\" en este lugar."}},
       {"open a thing", [](Character& p) { p.Open("ESPEJO", ""); }, {"No puede hacer eso."}},
       {"open a passage", [](Character& p) { p.Open("PASADIZO", ""); }, {"No es necesario."}},
-      {"open without words", [](Character& p) { p.Open("VERJA", ""); },
+      {"open without words",
+       [](Character& p) { p.Open("VERJA", ""); },
        {"Usted trata de abrir, pero no puede lograrlo.", "Necesita unas palabras mágicas."}},
-      {"open with wrong words", [](Character& p) { p.Open("VERJA", "HOLA"); },
+      {"open with wrong words",
+       [](Character& p) { p.Open("VERJA", "HOLA"); },
        {"Usted se arrodilla, levanta los brazos y dice:", "HOLA!!!",
         "Usted trata de abrir, pero no puede lograrlo.", "\"HOLA\" no es la contraseña."}},
-      {"break with uncarried", [](Character& p) { p.Break("COFRE", "LANZA"); },
+      {"break with uncarried",
+       [](Character& p) { p.Break("COFRE", "LANZA"); },
        {"\"LANZA\" no está dentro de sus pertenencias."}},
       {"break nothing", [](Character& p) { p.Break("", ""); }, {kIncomplete}},
-      {"break absent", [](Character& p) { p.Break("NADA", ""); },
+      {"break absent",
+       [](Character& p) { p.Break("NADA", ""); },
        {"No puede hacer eso. No existe \"NADA\" en este lugar."}},
       {"break unbreakable", [](Character& p) { p.Break("ESPEJO", ""); }, {"Usted no puede romper eso."}},
-      {"break without its tool", [](Character& p) { p.Break("COFRE", ""); },
+      {"break without its tool",
+       [](Character& p) { p.Break("COFRE", ""); },
        {"Usted trata, pero no lo consigue."}},
-      {"break what hides nothing", [](Character& p) { p.Break("URNA", ""); },
+      {"break what hides nothing",
+       [](Character& p) { p.Break("URNA", ""); },
        {"Usted trata, pero no lo consigue."}},
       {"weigh without scales", [](Character& p) { p.Weigh("ESPEJO"); }, {"Usted no trae la balanza."}},
   });
@@ -98,22 +109,28 @@ TEST_F(ActionTest, RefusalsWhileCarryingTheScalesAndTheSword) {
   Carry({"BALANZA", "ESPADA"});
   ExpectRefusals({
       {"weigh nothing", [](Character& p) { p.Weigh(""); }, {kIncomplete}},
-      {"weigh absent", [](Character& p) { p.Weigh("NADA"); },
+      {"weigh absent",
+       [](Character& p) { p.Weigh("NADA"); },
        {"No hay \"NADA\" en este lugar. Ni en sus pertenencias tampoco."}},
-      {"weigh a door", [](Character& p) { p.Weigh("PUERTA"); }, {"¡Se ha vuelto loco! ¿Cómo va a pesar eso?"}},
-      {"weigh a breakable", [](Character& p) { p.Weigh("COFRE"); },
+      {"weigh a door",
+       [](Character& p) { p.Weigh("PUERTA"); },
        {"¡Se ha vuelto loco! ¿Cómo va a pesar eso?"}},
-      {"weigh the scales", [](Character& p) { p.Weigh("BALANZA"); },
+      {"weigh a breakable",
+       [](Character& p) { p.Weigh("COFRE"); },
+       {"¡Se ha vuelto loco! ¿Cómo va a pesar eso?"}},
+      {"weigh the scales",
+       [](Character& p) { p.Weigh("BALANZA"); },
        {"Usted trata infructuosamente de colocar la balanza sobre ella misma."}},
-      {"give to nobody", [](Character& p) { p.Give("ESPADA", ""); },
+      {"give to nobody",
+       [](Character& p) { p.Give("ESPADA", ""); },
        {"¿Y para quién es? ¿O es un obsequio suyo para sí mismo?"}},
       {"give to absent", [](Character& p) { p.Give("ESPADA", "NADIE"); }, {"\"NADIE\" no está aquí."}},
       {"give to a creature", [](Character& p) { p.Give("ESPADA", "DRAGON"); }, {"Su regalo no es aceptado."}},
-      {"give uncarried", [](Character& p) { p.Give("ROSA", "MERCADER"); },
+      {"give uncarried",
+       [](Character& p) { p.Give("ROSA", "MERCADER"); },
        {"\"ROSA\" no está dentro de sus pertenencias."}},
       {"too heavy together", [](Character& p) { p.Take("YUNQUE"); }, {"Sería demasiado peso."}},
-      {"kill with the wrong weapon", [](Character& p) { p.Kill("DRAGON", "BALANZA"); },
-       kFutile},
+      {"kill with the wrong weapon", [](Character& p) { p.Kill("DRAGON", "BALANZA"); }, kFutile},
   });
 }
 
@@ -123,16 +140,16 @@ TEST_F(ActionTest, ADeadPlayerDoesNothingButDropGiveBreakAndWeigh) {
   EXPECT_EQ(Said(), Lines{kDeath});
   player.Attacked("");  // the death is told once
   for (auto act : std::vector<std::function<void()>>{
-           [&] { player.LookAround(); }, [&] { player.Examine("ESPEJO"); },
-           [&] { player.ShowBelongings(); }, [&] { player.Take("ESPEJO"); },
-           [&] { player.Drop("BALANZA"); }, [&] { player.Ask("MERCADER"); },
+           [&] { player.LookAround(); }, [&] { player.Examine("ESPEJO"); }, [&] { player.ShowBelongings(); },
+           [&] { player.Take("ESPEJO"); }, [&] { player.Drop("BALANZA"); }, [&] { player.Ask("MERCADER"); },
            [&] { player.Kill("MERCADER", ""); }, [&] { player.Open("PUERTA", ""); },
            [&] { player.Cross("PASADIZO"); }}) {
     act();
   }
   EXPECT_EQ(Said(), Lines{});
   player.Weigh("ESPEJO");
-  EXPECT_EQ(Said(), (Lines{"Usted coloca el objeto en el plato de la balanza.", "La aguja indica 3 bolsas."}));
+  EXPECT_EQ(Said(),
+            (Lines{"Usted coloca el objeto en el plato de la balanza.", "La aguja indica 3 bolsas."}));
   player.Break("COFRE", "MARTILLO");
   EXPECT_EQ(Said(), (Lines{"CRASSSHHH!!!", "¡Usted ha descubierto algo!"}));
   player.Give("ESPEJO", "MERCADER");
@@ -179,7 +196,8 @@ TEST_F(ActionTest, WeighingTellsBagsOfCarriedThingsAndOfThingsInTheRoom) {
   player.Weigh("PANUELO");
   EXPECT_EQ(Said(), (Lines{"Usted coloca el objeto en el plato de la balanza.", "La aguja indica 1 bolsa."}));
   player.Weigh("ESPEJO");
-  EXPECT_EQ(Said(), (Lines{"Usted coloca el objeto en el plato de la balanza.", "La aguja indica 3 bolsas."}));
+  EXPECT_EQ(Said(),
+            (Lines{"Usted coloca el objeto en el plato de la balanza.", "La aguja indica 3 bolsas."}));
   EXPECT_TRUE(Holds(Room(1), "Espejo"));
 }
 
@@ -196,7 +214,8 @@ TEST_F(ActionTest, LookAroundWipesTheWindowAndDescribesTheRoom) {
   player.EnterRoom(Room(4));
   host.ClearTones();
   player.LookAround();
-  EXPECT_EQ(Said(), (Lines{"Usted se encuentra en el sótano.", "Un sótano húmedo.", "Usted ve:", "Escalera"}));
+  EXPECT_EQ(Said(),
+            (Lines{"Usted se encuentra en el sótano.", "Un sótano húmedo.", "Usted ve:", "Escalera"}));
   EXPECT_FALSE(host.Tones().empty());  // the rumble of the wipe
 }
 

@@ -69,7 +69,8 @@ TEST_F(DoorTest, ARiddleDoorAsksItsQuestionUntilAnswered) {
 TEST_F(DoorTest, ARiddleTwinTakesTheWordsAsAnAnswerAndStaysClosed) {
   player.EnterRoom(Room(3));
   player.Open("PORTON", "HOLA");
-  EXPECT_EQ(Said(), (Lines{kKneel, "HOLA!!!", "Esa no es la respuesta.", "¿Quién responde sin boca?", "Ok."}));
+  EXPECT_EQ(Said(),
+            (Lines{kKneel, "HOLA!!!", "Esa no es la respuesta.", "¿Quién responde sin boca?", "Ok."}));
   EXPECT_TRUE(DoorIn(3, "Portón").IsOpen());
   EXPECT_FALSE(DoorIn(2, "Portón").IsOpen());
 }
@@ -118,7 +119,8 @@ TEST_F(DoorTest, GuardedDoorsKillThePlayerInTheDestinationRoom) {
 
 TEST(GuardThingTest, IsRecognisedByTheNameMatch) {
   world::Room far("lejos", "");
-  world::ProtectedDoor door("Arco", "", world::kOpenMarker, "Pasa.", platform::Cp437FromUtf8("pañuelo"), &far);
+  world::ProtectedDoor door("Arco", "", world::kOpenMarker, "Pasa.", platform::Cp437FromUtf8("pañuelo"),
+                            &far);
   world::Character player("Indy", "Sad");
   player.Belongings().Append(std::make_unique<world::Thing>("PANUELO", "", 1));
   player.EnterRoom(far);

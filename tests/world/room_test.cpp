@@ -52,7 +52,9 @@ TEST(KindTest, EveryKindIsItsOwnExactKind) {
     EXPECT_EQ(thing->ExactKind(), kind) << thing->Name();
     // Only plain things weigh less than the carry limit; the player's
     // figure and its belongings weigh nothing.
-    EXPECT_GT(thing->Weight() + (kind == Kind::Character || kind == Kind::Inventory ? world::kTooHeavyToCarry : 0), world::kCarryLimit);
+    EXPECT_GT(
+        thing->Weight() + (kind == Kind::Character || kind == Kind::Inventory ? world::kTooHeavyToCarry : 0),
+        world::kCarryLimit);
   }
 }
 

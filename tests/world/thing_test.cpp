@@ -109,8 +109,7 @@ TEST_F(CollectionTest, RemoveKeepsTheOrderAndAppendPutsLast) {
 TEST_F(CollectionTest, FirstMatchFindsTheLowerIndexOfTwoMatchingNames) {
   Thing* first = Add(room, "Llave");
   Add(room, "llave");
-  EXPECT_EQ(room.FirstMatch([](const Thing& t) { return world::NameMatches(t.Name(), "LLAVE"); }),
-            first);
+  EXPECT_EQ(room.FirstMatch([](const Thing& t) { return world::NameMatches(t.Name(), "LLAVE"); }), first);
   EXPECT_EQ(room.FirstMatch([](const Thing&) { return false; }), nullptr);
 }
 
@@ -129,8 +128,7 @@ TEST_F(CollectionTest, ProgrammingErrorsStopWithTheirRunTimeErrorNumbers) {
   EXPECT_EQ(error_of([&] { room.InsertAt(1, std::make_unique<Thing>("y", "", 1)); }),
             world::kErrorIndexRange);
   for (int i = 0; i < world::kMaxCollectionCount; ++i) room.Append(std::make_unique<Thing>("", "", 1));
-  EXPECT_EQ(error_of([&] { room.Append(std::make_unique<Thing>("", "", 1)); }),
-            world::kErrorListFull);
+  EXPECT_EQ(error_of([&] { room.Append(std::make_unique<Thing>("", "", 1)); }), world::kErrorListFull);
 }
 
 TEST(ThingTest, TextsAreKeptToTwoHundredFiftyFiveCharacters) {

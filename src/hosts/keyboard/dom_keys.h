@@ -10,7 +10,6 @@ namespace hosts {
 // A web page's key event as the shared keyboard table takes it: `key` is the
 // event's meaning in the layout ("ArrowUp", "Enter", "c"), `code` the key's
 // place on the keyboard ("Numpad8", "KeyC").
-PressedKey DomPressedKey(std::string_view key, std::string_view code, bool ctrl, bool alt,
-                         bool num_lock);
+PressedKey DomPressedKey(std::string_view key, std::string_view code, bool ctrl, bool alt, bool num_lock);
 
 }  // namespace hosts

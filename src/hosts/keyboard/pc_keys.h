@@ -15,8 +15,23 @@ namespace hosts {
 // already composed.
 struct PressedKey {
   enum class Name : uint8_t {
-    Other, Enter, Backspace, Escape, Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert,
-    Delete, F11, C, Pause
+    Other,
+    Enter,
+    Backspace,
+    Escape,
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Insert,
+    Delete,
+    F11,
+    C,
+    Pause
   };
   enum class Keypad : uint8_t { None, Kp0, Kp1, Kp2, Kp3, Kp4, Kp6, Kp7, Kp8, Kp9, Period };
   Name name = Name::Other;

@@ -11,8 +11,7 @@ namespace hosts {
 namespace {
 
 // A 640 x 350 picture shown 4:3 has pixels this many times taller than wide.
-constexpr double kPixelAspect =
-    (3.0 * kPictureWidthPx) / (4.0 * kPictureHeightPx);
+constexpr double kPixelAspect = (3.0 * kPictureWidthPx) / (4.0 * kPictureHeightPx);
 // Whole-number scales whose shape is off 4:3 by more than this are refused
 // while a smaller picture can keep its shape.
 constexpr double kShapeTolerance = 0.10;
@@ -41,8 +40,7 @@ PicturePlacement IntegerPlacement(int output_width, int output_height) {
       }
     }
   }
-  return Centered(output_width, output_height, kPictureWidthPx * best_across,
-                  kPictureHeightPx * best_down);
+  return Centered(output_width, output_height, kPictureWidthPx * best_across, kPictureHeightPx * best_down);
 }
 
 }  // namespace

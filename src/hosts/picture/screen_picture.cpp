@@ -34,8 +34,8 @@ CellColors MonochromeMonitor(uint8_t attr) {
   return {lit, kBlack, foreground == 1 && background == 0};
 }
 
-void DrawCells(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,
-               bool cursor_on, CellArea area, std::span<uint32_t> pixels) {
+void DrawCells(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome, bool cursor_on,
+               CellArea area, std::span<uint32_t> pixels) {
   assert(pixels.size() == static_cast<size_t>(kPictureWidthPx * kPictureHeightPx));
   const std::span<const uint8_t> font =
       screen.font == platform::ScreenFont::Console ? fonts.console : fonts.standard;
@@ -56,12 +56,11 @@ void DrawCells(const platform::TextScreen& screen, const PictureFonts& fonts, bo
   }
   if (!cursor_on || screen.cursor_shape == platform::CursorShape::Hidden) return;
   const bool in_area = screen.cursor_column >= area.column &&
-                       screen.cursor_column < area.column + area.columns &&
-                       screen.cursor_row >= area.row && screen.cursor_row < area.row + area.rows;
+                       screen.cursor_column < area.column + area.columns && screen.cursor_row >= area.row &&
+                       screen.cursor_row < area.row + area.rows;
   if (!in_area) return;
   const platform::Cell& under = screen.At(screen.cursor_column, screen.cursor_row);
-  const uint32_t color =
-      (monochrome ? MonochromeMonitor(under.attr) : ColorMonitor(under.attr)).foreground;
+  const uint32_t color = (monochrome ? MonochromeMonitor(under.attr) : ColorMonitor(under.attr)).foreground;
   const CursorRows rows = RowsOf(screen.cursor_shape);
   for (int y = rows.first; y <= rows.last; ++y) {
     uint32_t* line = &pixels[(screen.cursor_row * kCellHeightPx + y) * kPictureWidthPx +

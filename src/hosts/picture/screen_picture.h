@@ -21,9 +21,8 @@ inline constexpr uint64_t kCursorBlinkNs = 267'000'000;
 
 // The 16 text colours of the colour adapters.
 inline constexpr std::array<uint32_t, 16> kPalette = {
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA,
-    0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
-    0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
 
 struct PictureFonts {
   // 256 glyphs of kCellHeightPx rows each, bit 7 the leftmost pixel.
@@ -58,8 +57,8 @@ inline constexpr CellArea kWholeScreen{0, 0, platform::kScreenColumns, platform:
 // row by row), in the font the screen asks for, the cursor included when it
 // is in the area, `cursor_on` and its shape is not hidden; the pixels of the
 // other cells stay as they are.
-void DrawCells(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,
-               bool cursor_on, CellArea area, std::span<uint32_t> pixels);
+void DrawCells(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome, bool cursor_on,
+               CellArea area, std::span<uint32_t> pixels);
 
 // DrawCells over the whole screen.
 void DrawScreen(const platform::TextScreen& screen, const PictureFonts& fonts, bool monochrome,

@@ -37,7 +37,7 @@ struct PlainHost::State {
   std::FILE* output;
   std::string pending;  // bytes read but not yet turned into keys
   bool ended = false;
-  bool line_open = false;      // keys of the current line were taken, not its end
+  bool line_open = false;        // keys of the current line were taken, not its end
   bool any_key_awaited = false;  // the next read takes its key's whole line
   uint64_t now_us = 0;
   std::array<struct sigaction, kInterrupts.size()> previous_interrupts{};

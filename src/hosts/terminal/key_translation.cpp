@@ -31,23 +31,36 @@ std::optional<KeyEvent> FunctionKey(uint32_t code) {
     return Extended(sequences[code - kFirstSequenceCode].scan);
   }
   switch (code) {
-    case KEY_UP: return Extended(platform::kScanUp);
-    case KEY_DOWN: return Extended(platform::kScanDown);
-    case KEY_LEFT: return Extended(platform::kScanLeft);
-    case KEY_RIGHT: return Extended(platform::kScanRight);
+    case KEY_UP:
+      return Extended(platform::kScanUp);
+    case KEY_DOWN:
+      return Extended(platform::kScanDown);
+    case KEY_LEFT:
+      return Extended(platform::kScanLeft);
+    case KEY_RIGHT:
+      return Extended(platform::kScanRight);
     case KEY_HOME:
-    case KEY_A1: return Extended(platform::kScanHome);
+    case KEY_A1:
+      return Extended(platform::kScanHome);
     case KEY_END:
-    case KEY_C1: return Extended(platform::kScanEnd);
+    case KEY_C1:
+      return Extended(platform::kScanEnd);
     case KEY_PPAGE:
-    case KEY_A3: return Extended(platform::kScanPageUp);
+    case KEY_A3:
+      return Extended(platform::kScanPageUp);
     case KEY_NPAGE:
-    case KEY_C3: return Extended(platform::kScanPageDown);
-    case KEY_IC: return Extended(platform::kScanInsert);
-    case KEY_DC: return Extended(platform::kScanDelete);
-    case KEY_BACKSPACE: return Char(platform::kKeyBackspace);
-    case KEY_ENTER: return Char(platform::kKeyEnter);
-    default: return std::nullopt;
+    case KEY_C3:
+      return Extended(platform::kScanPageDown);
+    case KEY_IC:
+      return Extended(platform::kScanInsert);
+    case KEY_DC:
+      return Extended(platform::kScanDelete);
+    case KEY_BACKSPACE:
+      return Char(platform::kKeyBackspace);
+    case KEY_ENTER:
+      return Char(platform::kKeyEnter);
+    default:
+      return std::nullopt;
   }
 }
 

@@ -8,9 +8,8 @@
 namespace hosts {
 namespace {
 
-constexpr std::array<short, 8> kCursesOfPc = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                              COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
-                                              COLOR_YELLOW, COLOR_WHITE};
+constexpr std::array<short, 8> kCursesOfPc = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                              COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 constexpr int kBright = 8;
 
 struct Rgb {
@@ -23,10 +22,22 @@ struct Rgb {
 // full intensity for each primary of a colour, a third of it more on every
 // primary for the bright ones, and brown with its green halved.
 constexpr std::array<Rgb, 16> kVgaRgb = {{
-    {0, 0, 0},      {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},    {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},   {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},  {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+    {0, 0, 0},
+    {0, 0, 170},
+    {0, 170, 0},
+    {0, 170, 170},
+    {170, 0, 0},
+    {170, 0, 170},
+    {170, 85, 0},
+    {170, 170, 170},
+    {85, 85, 85},
+    {85, 85, 255},
+    {85, 255, 85},
+    {85, 255, 255},
+    {255, 85, 85},
+    {255, 85, 255},
+    {255, 255, 85},
+    {255, 255, 255},
 }};
 
 // Entries 16-231 of the 256-colour palette are a cube of six levels per

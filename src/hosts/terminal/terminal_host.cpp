@@ -22,13 +22,13 @@
 
 #include "hosts/audio/speaker_output.h"
 #include "hosts/system/system_facts.h"
+#include "hosts/system/wait_deadline.h"
 #include "hosts/terminal/glyphs.h"
 #include "hosts/terminal/key_translation.h"
 #include "hosts/terminal/screen_text.h"
 #include "hosts/terminal/terminal_colors.h"
 #include "hosts/terminal/terminal_refusal.h"
 #include "hosts/terminal/terminal_signals.h"
-#include "hosts/system/wait_deadline.h"
 #include "platform/cp437.h"
 #include "platform/write_all.h"
 
@@ -70,9 +70,12 @@ std::string LeavingSequence() {
 
 int CursorVisibility(platform::CursorShape shape) {
   switch (shape) {
-    case platform::CursorShape::Underline: return 1;
-    case platform::CursorShape::Block: return 2;
-    case platform::CursorShape::Hidden: return 0;
+    case platform::CursorShape::Underline:
+      return 1;
+    case platform::CursorShape::Block:
+      return 2;
+    case platform::CursorShape::Hidden:
+      return 0;
   }
   return 1;
 }
@@ -143,7 +146,7 @@ struct TerminalHost::State {
   ColorDepth depth = ColorDepth::Monochrome;
   std::optional<ColorPairs> pairs;
 
-  TextScreen presented;            // the screen last presented
+  TextScreen presented;             // the screen last presented
   std::optional<TextScreen> shown;  // what the terminal shows, when it shows the screen
   bool too_small = false;
 
@@ -161,9 +164,8 @@ TerminalHost::State::State(const TerminalOptions& options)
       output_fd(options.output_fd),
       unicode((std::setlocale(LC_ALL, ""), IsUtf8(nl_langinfo(CODESET)))),
       standard_glyphs(MakeGlyphTable(unicode)),
-      console_glyphs(options.console_font_unicode
-                         ? MakeGlyphTable(unicode, options.console_font_unicode)
-                         : standard_glyphs) {
+      console_glyphs(options.console_font_unicode ? MakeGlyphTable(unicode, options.console_font_unicode)
+                                                  : standard_glyphs) {
   termios shell_modes{};
   if (!isatty(input_fd) || !isatty(output_fd) || tcgetattr(input_fd, &shell_modes) != 0) {
     throw std::runtime_error("hace falta un terminal (o la opción --plain).");
@@ -243,8 +245,7 @@ void TerminalHost::State::Draw() {
   refresh();
 }
 
-void TerminalHost::State::DrawCell(int y, int x, platform::Cell cell,
-                                   const GlyphTable& glyphs) {
+void TerminalHost::State::DrawCell(int y, int x, platform::Cell cell, const GlyphTable& glyphs) {
   CellStyle style = StyleOf(cell.attr, depth);
   wchar_t text[2] = {style.hidden ? L' ' : glyphs[cell.ch], L'\0'};
   attr_t attrs = (style.bold ? A_BOLD : A_NORMAL) | (style.reverse ? A_REVERSE : A_NORMAL);
@@ -308,8 +309,7 @@ void TerminalHost::State::ReadInput() {
 }
 
 void TerminalHost::State::Poll(const timespec* timeout) {
-  pollfd watched[2] = {{input_ended ? -1 : input_fd, POLLIN, 0},
-                       {signals.WakeFd(), POLLIN, 0}};
+  pollfd watched[2] = {{input_ended ? -1 : input_fd, POLLIN, 0}, {signals.WakeFd(), POLLIN, 0}};
   if (ppoll(watched, 2, timeout, nullptr) > 0) {
     if (watched[1].revents & POLLIN) signals.EmptyWakeFd();
     if (watched[0].revents & POLLIN) ReadInput();
@@ -352,8 +352,7 @@ void TerminalHost::State::WaitMs(uint32_t delay_ms) {
   }
 }
 
-TerminalHost::TerminalHost(const TerminalOptions& options)
-    : state_(std::make_unique<State>(options)) {}
+TerminalHost::TerminalHost(const TerminalOptions& options) : state_(std::make_unique<State>(options)) {}
 
 TerminalHost::~TerminalHost() = default;
 

@@ -38,8 +38,7 @@ class TerminalSignals {
   // terminal's codes that end curses' modes), then `modes` set on
   // `input_fd`. Both are copied; a sequence too long for the handler's
   // buffer is cut.
-  void SetCrashRestore(int input_fd, int output_fd, const termios& modes,
-                       std::string_view sequence);
+  void SetCrashRestore(int input_fd, int output_fd, const termios& modes, std::string_view sequence);
 };
 
 }  // namespace hosts

@@ -35,8 +35,7 @@ class PictureScaler {
   // Writes the output pixels of `output_area`, which lies within the
   // placement, from `picture` (row by row): output pixel (x, y) goes to
   // `out[(y - output_area.y) * pitch_px + x - output_area.x]`.
-  void Scale(std::span<const uint32_t> picture, PixelArea output_area, uint32_t* out,
-             int pitch_px) const;
+  void Scale(std::span<const uint32_t> picture, PixelArea output_area, uint32_t* out, int pitch_px) const;
 
  private:
   int output_width_;

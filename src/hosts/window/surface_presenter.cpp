@@ -13,11 +13,9 @@ namespace {
 
 class SurfacePresenter : public WindowPresenter {
  public:
-  SurfacePresenter(SDL_Window* window, bool integer_scale)
-      : window_(window), integer_scale_(integer_scale) {}
+  SurfacePresenter(SDL_Window* window, bool integer_scale) : window_(window), integer_scale_(integer_scale) {}
 
-  void Show(std::span<const uint32_t> picture, std::span<const CellArea> changed,
-            bool whole) override {
+  void Show(std::span<const uint32_t> picture, std::span<const CellArea> changed, bool whole) override {
     // A window that changed its size has a new surface.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
@@ -34,8 +32,7 @@ class SurfacePresenter : public WindowPresenter {
       rects_.clear();
       for (const CellArea& area : changed) {
         const PixelArea out = scaler_->OutputOf({area.column * kCellWidthPx, area.row * kCellHeightPx,
-                                                 area.columns * kCellWidthPx,
-                                                 area.rows * kCellHeightPx});
+                                                 area.columns * kCellWidthPx, area.rows * kCellHeightPx});
         Write(surface, picture, out);
         rects_.push_back(SDL_Rect{out.x, out.y, out.width, out.height});
       }
@@ -64,8 +61,8 @@ class SurfacePresenter : public WindowPresenter {
     }
     converted_.resize(static_cast<size_t>(area.width) * area.height);
     scaler_->Scale(picture, area, converted_.data(), area.width);
-    SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_ARGB8888, converted_.data(),
-                      area.width * 4, format, origin, surface->pitch);
+    SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_ARGB8888, converted_.data(), area.width * 4,
+                      format, origin, surface->pitch);
   }
 
   SDL_Window* const window_;

@@ -13,16 +13,14 @@ class TexturePresenter : public WindowPresenter {
   TexturePresenter(SdlHandle<SDL_Renderer> renderer, bool integer_scale)
       : renderer_(std::move(renderer)),
         texture_(Opened(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, kPictureWidthPx,
-                                          kPictureHeightPx))),
+                                          SDL_TEXTUREACCESS_STREAMING, kPictureWidthPx, kPictureHeightPx))),
         integer_scale_(integer_scale) {
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
   }
 
   // The renderer keeps the texture's pixels but not the window's: every
   // frame draws the whole window again.
-  void Show(std::span<const uint32_t> picture, std::span<const CellArea> changed,
-            bool whole) override {
+  void Show(std::span<const uint32_t> picture, std::span<const CellArea> changed, bool whole) override {
     if (whole) {
       Upload(picture, kWholeScreen);
     } else {
@@ -43,8 +41,8 @@ class TexturePresenter : public WindowPresenter {
 
  private:
   void Upload(std::span<const uint32_t> picture, CellArea area) {
-    const SDL_Rect rect{area.column * kCellWidthPx, area.row * kCellHeightPx,
-                        area.columns * kCellWidthPx, area.rows * kCellHeightPx};
+    const SDL_Rect rect{area.column * kCellWidthPx, area.row * kCellHeightPx, area.columns * kCellWidthPx,
+                        area.rows * kCellHeightPx};
     SDL_UpdateTexture(texture_.get(), &rect, &picture[rect.y * kPictureWidthPx + rect.x],
                       kPictureWidthPx * 4);
   }
@@ -56,8 +54,7 @@ class TexturePresenter : public WindowPresenter {
 
 }  // namespace
 
-std::unique_ptr<WindowPresenter> OpenTexturePresenter(SdlHandle<SDL_Renderer> renderer,
-                                                      bool integer_scale) {
+std::unique_ptr<WindowPresenter> OpenTexturePresenter(SdlHandle<SDL_Renderer> renderer, bool integer_scale) {
   return std::make_unique<TexturePresenter>(std::move(renderer), integer_scale);
 }
 

@@ -10,7 +10,6 @@ namespace hosts {
 
 // The picture in a streaming texture, of which only the changed cells are
 // uploaded, drawn by `renderer` onto the whole window at each frame.
-std::unique_ptr<WindowPresenter> OpenTexturePresenter(SdlHandle<SDL_Renderer> renderer,
-                                                      bool integer_scale);
+std::unique_ptr<WindowPresenter> OpenTexturePresenter(SdlHandle<SDL_Renderer> renderer, bool integer_scale);
 
 }  // namespace hosts

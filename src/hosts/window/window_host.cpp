@@ -124,8 +124,7 @@ int StartScale() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   constexpr int kFrameRoomPx = 64;
-  return std::max(1, std::min(usable.w / kMonitorWidthPx,
-                              (usable.h - kFrameRoomPx) / kMonitorHeightPx));
+  return std::max(1, std::min(usable.w / kMonitorWidthPx, (usable.h - kFrameRoomPx) / kMonitorHeightPx));
 }
 
 }  // namespace
@@ -161,7 +160,7 @@ struct WindowHost::State {
 
   TextScreen presented;              // the screen last presented
   std::optional<ShownScreen> shown;  // what the window shows, once it shows a screen
-  bool redraw = true;  // the window lost its picture (exposed, resized)
+  bool redraw = true;                // the window lost its picture (exposed, resized)
   uint64_t frame_interval_ns = 1'000'000'000 / kDefaultRefreshHz;
   uint64_t next_frame_ns = 0;
   uint64_t frames_drawn = 0;
@@ -238,8 +237,7 @@ void WindowHost::State::ToggleFullscreen() {
 }
 
 bool WindowHost::State::CursorOn(uint64_t now_ns) const {
-  return presented.cursor_shape != platform::CursorShape::Hidden &&
-         ((now_ns - start_ns) / kBlinkNs) % 2 == 0;
+  return presented.cursor_shape != platform::CursorShape::Hidden && ((now_ns - start_ns) / kBlinkNs) % 2 == 0;
 }
 
 bool WindowHost::State::NeedsDraw(uint64_t now_ns) const {

@@ -17,8 +17,7 @@ namespace {
 // OpenGL drawn by the processor names itself so (Mesa's rasterizers,
 // Apple's and others' fallbacks).
 bool RasterizedBySoftware(std::string_view gl_renderer) {
-  constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "swrast",
-                                                          "Software", "SWR"};
+  constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "swrast", "Software", "SWR"};
   for (std::string_view name : kSoftware) {
     if (gl_renderer.find(name) != std::string_view::npos) return true;
   }
@@ -41,9 +40,7 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
   return gl_renderer && RasterizedBySoftware(reinterpret_cast<const char*>(gl_renderer));
 }
 
-SdlHandle<SDL_Renderer> MakeRenderer(SDL_Window* window) {
-  return Opened(SDL_CreateRenderer(window, -1, 0));
-}
+SdlHandle<SDL_Renderer> MakeRenderer(SDL_Window* window) { return Opened(SDL_CreateRenderer(window, -1, 0)); }
 
 }  // namespace
 

@@ -24,8 +24,7 @@ class WindowPresenter {
   // Shows `picture` (row by row). `whole`: the window lost what it showed
   // or changed its size, and is shown afresh; otherwise only the `changed`
   // cells differ from what it shows.
-  virtual void Show(std::span<const uint32_t> picture, std::span<const CellArea> changed,
-                    bool whole) = 0;
+  virtual void Show(std::span<const uint32_t> picture, std::span<const CellArea> changed, bool whole) = 0;
   virtual PresentationPath Path() const = 0;
 };
 
