@@ -5,13 +5,13 @@
 
 namespace {
 
-using hosts::PicturePlacement;
+using hosts::PixelArea;
 
 TEST(PicturePlacementTest, ThePictureIsShownFourByThreeCentredOrInWholePixelSteps) {
   struct Case {
     int width, height;
     bool integer_scale;
-    PicturePlacement expected;
+    PixelArea expected;
   };
   const Case cases[] = {
       {640, 480, false, {0, 0, 640, 480}},
@@ -37,7 +37,7 @@ TEST(PicturePlacementTest, TheSharpPictureTakesWholeStepsOnlyWhereTheyKeepFourBy
   // from it, and 1000 x 609 holds only 1 by 1: both get the 4:3 fit.
   EXPECT_EQ(hosts::PlaceSharpPicture(1920, 1080), hosts::PlacePicture(1920, 1080, true));
   EXPECT_EQ(hosts::PlaceSharpPicture(1280, 960), hosts::PlacePicture(1280, 960, false));
-  EXPECT_EQ(hosts::PlaceSharpPicture(1000, 609), (PicturePlacement{94, 0, 812, 609}));
+  EXPECT_EQ(hosts::PlaceSharpPicture(1000, 609), (PixelArea{94, 0, 812, 609}));
 }
 
 }  // namespace

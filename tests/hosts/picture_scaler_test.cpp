@@ -39,11 +39,10 @@ TEST(PictureScalerTest, PartsScaleToThePixelsOfTheWhole) {
   for (const Output& output : {Output{1280, 960, false}, Output{1000, 700, false}, Output{641, 351, false},
                                Output{1920, 1080, true}, Output{500, 300, false}}) {
     const hosts::PictureScaler scaler(output.width, output.height, output.integer_scale);
-    const hosts::PicturePlacement& place = scaler.Placement();
-    const PixelArea placed{place.x, place.y, place.width, place.height};
-    ASSERT_EQ(scaler.OutputOf({0, 0, kPictureWidthPx, kPictureHeightPx}), placed);
+    const PixelArea& place = scaler.Placement();
+    ASSERT_EQ(scaler.OutputOf({0, 0, kPictureWidthPx, kPictureHeightPx}), place);
     std::vector<uint32_t> whole(output.width * output.height, kUntouched);
-    scaler.Scale(picture, placed, &whole[place.y * output.width + place.x], output.width);
+    scaler.Scale(picture, place, &whole[place.y * output.width + place.x], output.width);
     const int across = place.width / kPictureWidthPx;
     const int down = place.height / kPictureHeightPx;
     for (int y = place.y; output.integer_scale && y < place.y + place.height; y += 7) {

@@ -101,7 +101,7 @@ class WindowHostTest : public ::testing::Test {
   // The picture's pixel (x, y) as it appears in `picture`, placed there
   // with whole-pixel steps.
   static uint32_t PicturePixel(const Picture& picture, int x, int y) {
-    const hosts::PicturePlacement place = hosts::PlacePicture(picture.width, picture.height, true);
+    const hosts::PixelArea place = hosts::PlacePicture(picture.width, picture.height, true);
     const int across = place.width / kPictureWidthPx;
     const int down = place.height / kPictureHeightPx;
     return picture.At(place.x + x * across + across / 2, place.y + y * down + down / 2);

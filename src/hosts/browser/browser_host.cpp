@@ -211,7 +211,7 @@ EMSCRIPTEN_KEEPALIVE void morvandia_end_run() {
 // The size of the picture on an output of the given device pixels, as
 // width * 65536 + height.
 EMSCRIPTEN_KEEPALIVE int morvandia_picture_size(int width_px, int height_px) {
-  const hosts::PicturePlacement place = hosts::PlaceSharpPicture(width_px, height_px);
+  const hosts::PixelArea place = hosts::PlaceSharpPicture(width_px, height_px);
   return place.width * 65536 + place.height;
 }
 }

@@ -16,11 +16,11 @@ constexpr double kPixelAspect = (3.0 * kPictureWidthPx) / (4.0 * kPictureHeightP
 // while a smaller picture can keep its shape.
 constexpr double kShapeTolerance = 0.10;
 
-PicturePlacement Centered(int output_width, int output_height, int width, int height) {
+PixelArea Centered(int output_width, int output_height, int width, int height) {
   return {(output_width - width) / 2, (output_height - height) / 2, width, height};
 }
 
-PicturePlacement IntegerPlacement(int output_width, int output_height) {
+PixelArea IntegerPlacement(int output_width, int output_height) {
   // The best pair keeps the shape and is the largest; failing any that keeps
   // it, the one nearest to it, the larger of equals.
   auto score = [](int across, int down) {
@@ -45,7 +45,7 @@ PicturePlacement IntegerPlacement(int output_width, int output_height) {
 
 }  // namespace
 
-PicturePlacement PlacePicture(int output_width, int output_height, bool integer_scale) {
+PixelArea PlacePicture(int output_width, int output_height, bool integer_scale) {
   if (output_width <= 0 || output_height <= 0) return {};
   const bool fits_whole = output_width >= kPictureWidthPx && output_height >= kPictureHeightPx;
   if (integer_scale && fits_whole) return IntegerPlacement(output_width, output_height);
@@ -54,8 +54,8 @@ PicturePlacement PlacePicture(int output_width, int output_height, bool integer_
   return Centered(output_width, output_height, width, height);
 }
 
-PicturePlacement PlaceSharpPicture(int output_width, int output_height) {
-  const PicturePlacement whole = PlacePicture(output_width, output_height, true);
+PixelArea PlaceSharpPicture(int output_width, int output_height) {
+  const PixelArea whole = PlacePicture(output_width, output_height, true);
   if (whole.width > 0 && whole.height > 0 &&
       std::abs(std::log(3.0 * whole.width / (4.0 * whole.height))) <= kShapeTolerance) {
     return whole;

@@ -9,15 +9,6 @@
 
 namespace hosts {
 
-// A rectangle of pixels, of the picture or of the output.
-struct PixelArea {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelArea&, const PixelArea&) = default;
-};
-
 // The 640 x 350 picture scaled into an output of a given pixel size and
 // placed there as PlacePicture places it, each output pixel the picture's
 // pixel under its centre, as a graphics card's nearest sampling takes it.
@@ -28,7 +19,7 @@ class PictureScaler {
 
   int OutputWidth() const { return output_width_; }
   int OutputHeight() const { return output_height_; }
-  const PicturePlacement& Placement() const { return place_; }
+  const PixelArea& Placement() const { return place_; }
 
   // The output pixels that show the picture's pixels in `picture_area`.
   PixelArea OutputOf(PixelArea picture_area) const;
@@ -40,7 +31,7 @@ class PictureScaler {
  private:
   int output_width_;
   int output_height_;
-  PicturePlacement place_;
+  PixelArea place_;
   // For each column and each row of the placement, the picture's column and
   // row under its centre.
   std::vector<int> source_x_;

@@ -26,8 +26,7 @@ class SurfacePresenter : public WindowPresenter {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     if (whole) {
       SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-      const PicturePlacement& place = scaler_->Placement();
-      Write(surface, picture, {place.x, place.y, place.width, place.height});
+      Write(surface, picture, scaler_->Placement());
     } else {
       rects_.clear();
       for (const CellArea& area : changed) {

@@ -31,7 +31,7 @@ class TexturePresenter : public WindowPresenter {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    const PicturePlacement place = PlacePicture(width, height, integer_scale_);
+    const PixelArea place = PlacePicture(width, height, integer_scale_);
     const SDL_Rect target{place.x, place.y, place.width, place.height};
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
     SDL_RenderPresent(renderer_.get());
