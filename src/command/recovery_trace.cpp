@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "command/trace_file.h"
+#include "platform/file_identity.h"
 #include "platform/file_replace.h"
 #include "platform/open_file.h"
 
@@ -55,12 +57,8 @@ int TakeLock(const std::string& path) {
       close(fd);
       return -1;
     }
-    struct stat held {
-    }, named{};
-    if (fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
-        held.st_dev == named.st_dev) {
-      return fd;
-    }
+    const std::optional<platform::FileId> held = platform::IdOfOpenFile(fd);
+    if (held && held == platform::IdOfPath(path)) return fd;
     close(fd);
   }
 }
