@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/blank_trim.h"
 #include "console/help_texts.h"
 #include "console/title_texts.h"
 #include "piped_program.h"
@@ -16,11 +17,6 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
   std::string text;
   for (std::string_view line : lines) text += std::string(line) + "\n";
   return text;
-}
-
-std::string Trimmed(std::string_view line) {
-  const size_t first = line.find_first_not_of(' ');
-  return std::string(line.substr(first, line.find_last_not_of(' ') - first + 1));
 }
 
 std::string Menu(int selected) {
@@ -48,10 +44,10 @@ TEST(PlainScreensTest, TheMenuAndAHelpTextReadAsLinesAndTerminarEndsTheProgram) 
       testing_support::RunProgram({"--plain"}, "\x1b[B\n\x1b[F\n\x1b\n\x1b[A\n");
   EXPECT_EQ(result.exit_code, 0);
   const std::string expected =
-      Lines({Trimmed(console::kEpigraphFirstLine), Trimmed(console::kEpigraphSecondLine),
-             console::kEpigraphAttribution, console::kPresenterLine, console::kConjunctionLine,
-             console::kCoPresenterLine, console::kPresentationLine, console::kGameTitleLine,
-             console::kSubtitleLine}) +
+      Lines({console::TrimBlanks(console::kEpigraphFirstLine),
+             console::TrimBlanks(console::kEpigraphSecondLine), console::kEpigraphAttribution,
+             console::kPresenterLine, console::kConjunctionLine, console::kCoPresenterLine,
+             console::kPresentationLine, console::kGameTitleLine, console::kSubtitleLine}) +
       Menu(1) + Menu(2) + "Introducción\n" + IntroductionPage(1) + IntroductionPage(10) + Menu(1) + Menu(4);
   EXPECT_EQ(result.output, expected);
 }
