@@ -2,13 +2,13 @@
 #include "console/screen_transcript.h"
 
 #include "console/blank_trim.h"
-#include "console/flushed_output.h"
 #include "platform/cp437.h"
+#include "platform/flushed_output.h"
 
 namespace console {
 
 void ScreenTranscript::LineShown(const std::string& cp437) {
-  WriteFlushed(out_, platform::Utf8FromCp437(TrimBlanks(cp437)) + "\n");
+  platform::WriteFlushed(out_, platform::Utf8FromCp437(TrimBlanks(cp437)) + "\n");
 }
 
 void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuChoice selected) {
@@ -17,7 +17,7 @@ void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuCh
     text += (static_cast<int>(i) + 1 == EntryNumber(selected) ? "► " : "  ");
     text += platform::Utf8FromCp437(entries[i]) + "\n";
   }
-  WriteFlushed(out_, text);
+  platform::WriteFlushed(out_, text);
 }
 
 void ScreenTranscript::PageShown(const ShownPage& page) {
@@ -25,7 +25,7 @@ void ScreenTranscript::PageShown(const ShownPage& page) {
   std::string text = "Líneas " + std::to_string(page.first_line) + " a " + std::to_string(last_line) +
                      " de " + std::to_string(page.line_count) + "\n";
   for (const std::string& line : page.lines) text += platform::Utf8FromCp437(line) + "\n";
-  WriteFlushed(out_, text);
+  platform::WriteFlushed(out_, text);
 }
 
 }  // namespace console

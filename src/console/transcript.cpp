@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/transcript.h"
 
-#include "console/flushed_output.h"
 #include "console/screen_window.h"
 #include "platform/cp437.h"
+#include "platform/flushed_output.h"
 
 namespace console {
 
 Transcript::Transcript(std::FILE* out, bool echo_input)
     : Transcript(
           [out](std::string_view cp437, bool ends_line) {
-            WriteFlushed(out, platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : ""));
+            platform::WriteFlushed(out, platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : ""));
           },
           echo_input) {}
 

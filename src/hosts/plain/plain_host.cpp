@@ -13,6 +13,7 @@
 #include "hosts/system/key_sequences.h"
 #include "hosts/system/system_facts.h"
 #include "platform/cp437.h"
+#include "platform/flushed_output.h"
 
 namespace hosts {
 namespace {
@@ -176,8 +177,7 @@ platform::KeyEvent PlainHost::ReadKey() {
 }
 
 void PlainHost::AnyKeyAwaited() {
-  std::fputs(kAnyKeyLine, state_->output);
-  std::fflush(state_->output);
+  platform::WriteFlushed(state_->output, kAnyKeyLine);
   state_->any_key_awaited = true;
 }
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
-namespace console {
+namespace platform {
 
 // Writes the text to `out` and flushes it at once, so that a reader of the
 // file sees it as soon as the screen shows it.
 void WriteFlushed(std::FILE* out, std::string_view text);
 
-}  // namespace console
+}  // namespace platform

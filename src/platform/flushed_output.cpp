@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "console/flushed_output.h"
+#include "platform/flushed_output.h"
 
-namespace console {
+namespace platform {
 
 void WriteFlushed(std::FILE* out, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), out);
   std::fflush(out);
 }
 
-}  // namespace console
+}  // namespace platform
