@@ -44,9 +44,10 @@ double BesselI0(double x) {
 }
 
 double WindowedSinc(double x) {
+  // The window's peak, which scales it to 1 at the centre.
+  static const double peak = BesselI0(kKaiserBeta);
   double ratio = x / kHalfWidth;
-  double window =
-      BesselI0(kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))) / BesselI0(kKaiserBeta);
+  double window = BesselI0(kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))) / peak;
   double sinc = x == 0.0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
   return sinc * window;
 }
