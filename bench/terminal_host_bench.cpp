@@ -129,8 +129,7 @@ BENCHMARK(BM_WinSoundWaits)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRe
 void FillGameScreen() {
   console::FillCells(1, 1, 80, 0xB2, 0x38);
   console::FillCells(1, 25, 80, 0xB2, 0x38);
-  const platform::WindowRect& window = console::kGameWindow;
-  platform::ConsoleSetWindow(window.left, window.top, window.right, window.bottom);
+  platform::ConsoleSetWindow(console::kGameWindow);
   platform::ConsoleSetColors(0, 7);
   platform::ConsoleClear();
   const std::string line =

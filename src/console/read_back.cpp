@@ -33,9 +33,9 @@ void ReadBack::Show() {
 
   // The console window first: setting it homes the cursor, which the
   // screen then puts back.
-  platform::ConsoleSetWindow(window.left, window.top, window.right, window.bottom);
+  platform::ConsoleSetWindow(window);
   platform::Screen() = screen;
-  platform::ConsoleSetColors(attr & 0x0F, attr >> 4);
+  platform::ConsoleSetAttr(attr);
 }
 
 }  // namespace console

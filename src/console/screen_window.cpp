@@ -62,8 +62,7 @@ ScreenWindow::~ScreenWindow() {
   platform::TextScreen& screen = platform::Screen();
   int column = screen.cursor_column;
   int row = screen.cursor_row;
-  platform::ConsoleSetWindow(saved_window_.left, saved_window_.top, saved_window_.right,
-                             saved_window_.bottom);
+  platform::ConsoleSetWindow(saved_window_);
   screen.cursor_column = column;
   screen.cursor_row = row;
 }
@@ -152,15 +151,14 @@ void ScreenWindow::SetStatus(WindowStatus state) {
 void ScreenWindow::DrawStatusBars() {
   int column = ConsoleColumn();
   int row = ConsoleRow();
-  platform::ConsoleSetWindow(saved_window_.left, saved_window_.top, saved_window_.right,
-                             saved_window_.bottom);
+  platform::ConsoleSetWindow(saved_window_);
   bool color = IsColorDisplay();
   uint8_t bar_attr = color ? kStatusBarColorAttr : kStatusBarMonoAttr;
   int bottom = saved_window_.bottom - saved_window_.top + 1;
   FillCells(1, bottom, 80, kStatusBarChar, bar_attr);
   FillCells(1, 1, 80, kStatusBarChar, bar_attr);
   WriteAt(kLabelColumn, bottom, StatusLabel(status_), color ? 0x30 : 0x07);
-  platform::ConsoleSetWindow(bounds_.left, bounds_.top, bounds_.right, bounds_.bottom);
+  platform::ConsoleSetWindow(bounds_);
   ConsoleGoto(column, row);
 }
 
@@ -224,7 +222,7 @@ void ScreenWindow::SetAttr(uint8_t attr) {
   ApplyAttr();
 }
 
-void ScreenWindow::ApplyAttr() { platform::ConsoleSetColors(attr_ % 16, attr_ / 16); }
+void ScreenWindow::ApplyAttr() { platform::ConsoleSetAttr(attr_); }
 
 void ScreenWindow::AddObserver(WindowObserver* observer) { observers_.push_back(observer); }
 

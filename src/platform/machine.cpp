@@ -122,6 +122,10 @@ void ConsoleSetWindow(int left, int top, int right, int bottom) {
   m.screen.cursor_row = top - 1;
 }
 
+void ConsoleSetWindow(const WindowRect& window) {
+  ConsoleSetWindow(window.left, window.top, window.right, window.bottom);
+}
+
 WindowRect ConsoleWindow() { return M().window; }
 
 void ConsoleGoto(int column, int row) {
@@ -141,6 +145,8 @@ int ConsoleRow() { return M().screen.cursor_row + 2 - M().window.top; }
 void ConsoleSetColors(int foreground, int background) {
   M().attr = static_cast<uint8_t>(((background & 0x07) << 4) | (foreground & 0x0F));
 }
+
+void ConsoleSetAttr(uint8_t attr) { ConsoleSetColors(attr & 0x0F, attr >> 4); }
 
 uint8_t ConsoleAttr() { return M().attr; }
 

@@ -42,6 +42,7 @@ void PresentScreen();
 // ends included) to which the cursor, output, scrolling and clearing refer.
 // An invalid rectangle is ignored.
 void ConsoleSetWindow(int left, int top, int right, int bottom);
+void ConsoleSetWindow(const WindowRect& window);
 WindowRect ConsoleWindow();
 // Moves the cursor within the window; a position outside it is ignored.
 void ConsoleGoto(int column, int row);
@@ -49,6 +50,9 @@ int ConsoleColumn();
 int ConsoleRow();
 // Foreground 0 to 15, background 0 to 7 (the console keeps three bits).
 void ConsoleSetColors(int foreground, int background);
+// The same from an attribute byte: foreground in the low four bits,
+// background in the high ones.
+void ConsoleSetAttr(uint8_t attr);
 uint8_t ConsoleAttr();
 // Blanks the window in the current colours and homes the cursor.
 void ConsoleClear();

@@ -11,10 +11,7 @@ using testing_support::HeadlessMachine;
 
 class DirectVideoTest : public HeadlessMachine {
  protected:
-  static void InTheGameWindow() {
-    const platform::WindowRect& w = console::kGameWindow;
-    platform::ConsoleSetWindow(w.left, w.top, w.right, w.bottom);
-  }
+  static void InTheGameWindow() { platform::ConsoleSetWindow(console::kGameWindow); }
 };
 
 TEST_F(DirectVideoTest, WritesAreRelativeToTheConsoleWindowAndClippedToIt) {
