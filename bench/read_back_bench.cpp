@@ -25,7 +25,7 @@ void BM_KeepLines(benchmark::State& state) {
   for (auto _ : state) {
     const size_t before = HeapInUse();
     auto kept = std::make_unique<console::ReadBack>();
-    for (size_t i = 0; i < lines; ++i) kept->Observer().LineWritten(kLine);
+    for (size_t i = 0; i < lines; ++i) kept->LineWritten(kLine);
     state.counters["heap_bytes_per_line"] =
         static_cast<double>(HeapInUse() - before) / static_cast<double>(lines);
     benchmark::DoNotOptimize(kept->Rows().size());
@@ -41,8 +41,8 @@ void BM_OpenAndCloseOnALongText(benchmark::State& state) {
   hosts::HeadlessHost host;
   platform::PowerOn machine(host);
   console::ScreenWindow window{console::kGameWindow};
-  for (int64_t i = 0; i < state.range(0); ++i) window.TextSoFar().Observer().LineWritten(kLine);
-  window.TextSoFar().Observer().ReadStarted();
+  for (int64_t i = 0; i < state.range(0); ++i) window.TextSoFar().LineWritten(kLine);
+  window.TextSoFar().ReadStarted();
   for (auto _ : state) {
     host.PressKey(platform::CharKey(platform::kKeyEscape));
     window.TextSoFar().Show();

@@ -4,11 +4,18 @@
 #include <utility>
 
 #include "console/cursor_shapes.h"
+#include "console/screen_window.h"
 #include "console/text_pager.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
 namespace console {
+
+void ReadBack::LineWritten(const std::string& cp437) { Take(cp437, true); }
+
+void ReadBack::ReadStarted() { Take(kPrompt, false); }
+
+void ReadBack::ReadFinished(const std::string& cp437) { Take(cp437, true); }
 
 void ReadBack::Take(std::string_view cp437, bool ends_line) {
   for (char ch : cp437) {

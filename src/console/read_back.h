@@ -5,21 +5,19 @@
 #include <string_view>
 #include <vector>
 
-#include "console/transcript.h"
+#include "console/window_observer.h"
 
 namespace console {
 
 // The game window's text so far, kept in memory as its transcript has it
-// (the lines read included) so that the player can read it back in the
-// pager. Lines wider than the screen go on over the next rows.
-class ReadBack {
+// (a read starts with "► " and ends with the line read) so that the player
+// can read it back in the pager. Lines wider than the screen go on over the
+// next rows.
+class ReadBack : public WindowObserver {
  public:
-  ReadBack() = default;
-  ReadBack(const ReadBack&) = delete;
-  ReadBack& operator=(const ReadBack&) = delete;
-
-  // The observer that the window whose text is kept tells.
-  WindowObserver& Observer() { return transcript_; }
+  void LineWritten(const std::string& cp437) override;
+  void ReadStarted() override;
+  void ReadFinished(const std::string& cp437) override;
 
   // The text's rows, code page 437, each at most one screen row wide; a
   // line not ended yet (the prompt of a read in progress) is not among them.
@@ -35,7 +33,6 @@ class ReadBack {
 
   std::vector<std::string> rows_;
   std::string unfinished_;  // the line not ended yet
-  Transcript transcript_{[this](std::string_view cp437, bool ends_line) { Take(cp437, ends_line); }, true};
 };
 
 }  // namespace console

@@ -130,7 +130,7 @@ class ScreenWindow {
   int max_input_length_ = 0;
   CommandLog* history_ = nullptr;
   ReadBack text_so_far_;
-  std::vector<WindowObserver*> observers_{&text_so_far_.Observer()};
+  std::vector<WindowObserver*> observers_{&text_so_far_};
 };
 
 // The one game window, and where it lies on the screen: between the two

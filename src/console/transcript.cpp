@@ -1,25 +1,30 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/transcript.h"
 
+#include <string_view>
+
 #include "console/screen_window.h"
 #include "platform/cp437.h"
 #include "platform/flushed_output.h"
 
 namespace console {
 
-Transcript::Transcript(std::FILE* out, bool echo_input)
-    : Transcript(
-          [out](std::string_view cp437, bool ends_line) {
-            platform::WriteFlushed(out, platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : ""));
-          },
-          echo_input) {}
+namespace {
 
-void Transcript::LineWritten(const std::string& cp437) { sink_(cp437, true); }
+// A piece of the text, in code page 437, and the line's end after it when
+// the line ends there.
+void Put(std::FILE* out, std::string_view cp437, bool ends_line) {
+  platform::WriteFlushed(out, platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : ""));
+}
 
-void Transcript::ReadStarted() { sink_(kPrompt, false); }
+}  // namespace
+
+void Transcript::LineWritten(const std::string& cp437) { Put(out_, cp437, true); }
+
+void Transcript::ReadStarted() { Put(out_, kPrompt, false); }
 
 void Transcript::ReadFinished(const std::string& cp437) {
-  if (echo_input_) sink_(cp437, true);
+  if (echo_input_) Put(out_, cp437, true);
 }
 
 }  // namespace console

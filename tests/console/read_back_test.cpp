@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -165,18 +167,19 @@ TEST_F(ReadBackTest, ALongTextOpensOnItsLastPageAndScrollsBackToItsStart) {
 }
 
 TEST_F(ReadBackTest, TheTextIsTheTranscriptWithTheLinesRead) {
-  std::string transcript;
-  console::Transcript file_form(
-      [&](std::string_view cp437, bool ends_line) {
-        transcript += std::string(cp437) + (ends_line ? "\n" : "");
-      },
-      true);
+  char* written = nullptr;
+  size_t written_size = 0;
+  std::FILE* file = open_memstream(&written, &written_size);
+  console::Transcript file_form(file, true);
   window.AddObserver(&file_form);
   Turn("mirar", "");
   Turn("tomar {la} ANTORCHA", "Hecho.");
   window.RemoveObserver(&file_form);
+  std::fclose(file);
+  const std::string transcript(written, written_size);
+  std::free(written);
   std::string rows;
-  for (const std::string& row : window.TextSoFar().Rows()) rows += row + "\n";
+  for (const std::string& row : window.TextSoFar().Rows()) rows += platform::Utf8FromCp437(row) + "\n";
   EXPECT_EQ(rows, transcript);
 }
 
