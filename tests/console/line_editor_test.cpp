@@ -10,25 +10,14 @@
 #include "console/atmosphere_window.h"
 #include "console/command_log.h"
 #include "console/screen_window.h"
-#include "hosts/headless/headless_host.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "showing_host.h"
 
 namespace {
 
 using platform::Cell;
 using platform::literals::operator""_cp437;
-
-// Keeps the screen as it was shown last. The console shows it before every
-// key read, so after ReadLine it holds the line as it stood at Enter.
-class ShowingHost : public hosts::HeadlessHost {
- public:
-  platform::TextScreen shown;
-  void Present(const platform::TextScreen& screen) override {
-    shown = screen;
-    HeadlessHost::Present(screen);
-  }
-};
 
 // The game window opened on a cleared screen. The prompt is typed on the
 // window's last row, so the line starts in window column 4 of row 23.
@@ -81,7 +70,7 @@ class LineEditorFixture : public ::testing::Test {
 
   // A cell of the screen as it was shown at Enter, in window columns of
   // the line's screen row.
-  Cell ShownCell(int window_column) const { return host.shown.At(window_column, kScreenRow - 1); }
+  Cell ShownCell(int window_column) const { return host.LastShown().At(window_column, kScreenRow - 1); }
   // What the line's row showed at Enter, from the start column to the
   // window's last column, without trailing blanks.
   std::string ShownLine() const {
@@ -91,15 +80,15 @@ class LineEditorFixture : public ::testing::Test {
     }
     return cp437.substr(0, cp437.find_last_not_of(' ') + 1);
   }
-  int ShownCursorColumn() const { return host.shown.cursor_column; }
-  int ShownCursorScreenRow() const { return host.shown.cursor_row + 1; }
+  int ShownCursorColumn() const { return host.LastShown().cursor_column; }
+  int ShownCursorScreenRow() const { return host.LastShown().cursor_row + 1; }
   int Beeps() const {
     int beeps = 0;
     for (const auto& tone : host.Tones()) beeps += tone.freq_hz == 440;
     return beeps;
   }
 
-  ShowingHost host;
+  testing_support::ShowingHost host;
   platform::PowerOn machine{host};
   GameWindow window{console::kGameWindow};
 };
@@ -213,7 +202,7 @@ TEST_F(LineEditorTest, AFullLengthLineStaysOnItsRowAndTheLineAboveStaysInPlace) 
   EXPECT_EQ(ShownCell(78), (Cell{'x', 0x7F}));
   std::string above;
   for (int column = 2; column <= 18; ++column) {
-    above += static_cast<char>(host.shown.At(column, kScreenRow - 2).ch);
+    above += static_cast<char>(host.LastShown().At(column, kScreenRow - 2).ch);
   }
   EXPECT_EQ(above, "¿Qué desea hacer?"_cp437);
   // Enter ends the line with a new row, as for any line.
@@ -233,9 +222,9 @@ TEST_F(LineEditorTest, EscAfterALineLongerThanTheRowBlanksTheWholeRow) {
 
 TEST_F(LineEditorTest, EveryLineStartsInInsertModeWithTheUnderlineCursor) {
   Read("ab<Ins>");
-  EXPECT_EQ(host.shown.cursor_shape, platform::CursorShape::Block);
+  EXPECT_EQ(host.LastShown().cursor_shape, platform::CursorShape::Block);
   EXPECT_EQ(Read("cd<Home>x"), "xcd");
-  EXPECT_EQ(host.shown.cursor_shape, platform::CursorShape::Underline);
+  EXPECT_EQ(host.LastShown().cursor_shape, platform::CursorShape::Underline);
 }
 
 TEST_F(LineEditorTest, TheRecallPositionIsKeptFromOnePromptToTheNext) {

@@ -10,11 +10,12 @@
 
 #include "console/screen_window.h"
 #include "console/transcript.h"
-#include "hosts/headless/headless_host.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "row_text.h"
 #include "screen_recorder.h"
+#include "showing_host.h"
 
 namespace {
 
@@ -28,21 +29,11 @@ const platform::Key kLeft = platform::ExtendedKey(platform::kScanLeft);
 const platform::Key kInsert = platform::ExtendedKey(platform::kScanInsert);
 const platform::Key kEsc = platform::CharKey(platform::kKeyEscape);
 
-// Keeps every screen it is shown: the console shows one before each key.
-class ShowingHost : public hosts::HeadlessHost {
- public:
-  std::vector<platform::TextScreen> shown;
-  void Present(const platform::TextScreen& screen) override {
-    shown.push_back(screen);
-    HeadlessHost::Present(screen);
-  }
-};
-
 // Keeps each page the pager shows, and how many screens had been shown
 // before it.
 class PageRecorder : public testing_support::ScreenRecorder {
  public:
-  explicit PageRecorder(const ShowingHost& host) : host_(host) {}
+  explicit PageRecorder(const testing_support::ShowingHost& host) : host_(host) {}
   void PageShown(const console::ShownPage& page) override {
     ScreenRecorder::PageShown(page);
     shown_before.push_back(host_.shown.size());
@@ -50,7 +41,7 @@ class PageRecorder : public testing_support::ScreenRecorder {
   std::vector<size_t> shown_before;
 
  private:
-  const ShowingHost& host_;
+  const testing_support::ShowingHost& host_;
 };
 
 // The game window open on the headless host, typing at no delay.
@@ -78,14 +69,11 @@ class ReadBackTest : public ::testing::Test {
 
   // A row of a screen in UTF-8, without its trailing blanks.
   static std::string RowOf(const platform::TextScreen& screen, int row) {
-    std::string cp437;
-    for (int column = 0; column < platform::kScreenColumns; ++column) {
-      cp437 += static_cast<char>(screen.At(column, row - 1).ch);
-    }
-    return platform::Utf8FromCp437(cp437.substr(0, cp437.find_last_not_of(' ') + 1));
+    std::string text = testing_support::RowText(screen, row);
+    return text.erase(text.find_last_not_of(' ') + 1);
   }
 
-  ShowingHost host;
+  testing_support::ShowingHost host;
   platform::PowerOn machine{host};
   console::ScreenWindow window{console::kGameWindow};
   PageRecorder pages{host};

@@ -12,6 +12,7 @@
 #include "console/title_texts.h"
 #include "console/window_observer.h"
 #include "headless_machine.h"
+#include "row_text.h"
 #include "screen_recorder.h"
 #include "temporary_folder.h"
 #include "world/thing.h"
@@ -47,13 +48,7 @@ struct ProgramRun {
     final_screen = platform::Screen();
     return exit_code;
   }
-  std::string FinalRow(int row) const {
-    std::string cp437;
-    for (int column = 0; column < platform::kScreenColumns; ++column) {
-      cp437 += static_cast<char>(final_screen.At(column, row - 1).ch);
-    }
-    return platform::Utf8FromCp437(cp437);
-  }
+  std::string FinalRow(int row) const { return testing_support::RowText(final_screen, row); }
 
   hosts::HeadlessHost host;
   Transcript transcript;
@@ -149,15 +144,6 @@ TEST_F(ProgramTest, TooLittleMemoryStopsBeforeAnythingIsMade) {
   }
 }
 
-// The text of one row of a recorded screen, from a column on.
-std::string RowOf(const platform::TextScreen& screen, int row, int column, int count) {
-  std::string cp437;
-  for (int c = column; c < column + count; ++c) {
-    cp437 += static_cast<char>(screen.At(c - 1, row - 1).ch);
-  }
-  return cp437;
-}
-
 TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
   testing_support::ScreenRecorder recorder;
   // Down and Enter: "Introducción"; Esc; Up and Enter: "Terminar".
@@ -171,13 +157,13 @@ TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
   ASSERT_EQ(recorder.menus.size(), 4u);
   // The first menu stands below the title, its top edge on row 12.
   const platform::TextScreen& first = recorder.menus[0].screen;
-  EXPECT_EQ(RowOf(first, 8, 27, 26), platform::Cp437FromUtf8(console::kGameTitleLine));
+  EXPECT_EQ(testing_support::RowText(first, 8).substr(26, 26), console::kGameTitleLine);
   EXPECT_EQ(first.At(31, 11).ch, 0x83);
   // After the help text its top edge is on row 10, over the text's last
   // page, which shows round it.
   const platform::TextScreen& second = recorder.menus[2].screen;
   EXPECT_EQ(second.At(31, 9).ch, 0x83);
-  EXPECT_EQ(RowOf(second, 3, 1, 31), platform::Cp437FromUtf8(console::IntroductionText[1]).substr(0, 31));
+  EXPECT_EQ(testing_support::RowText(second, 3).substr(0, 31), console::IntroductionText[1].substr(0, 31));
   EXPECT_EQ(recorder.menus[3].selected, console::MenuQuit);
 
   EXPECT_EQ(final_screen.font, platform::ScreenFont::Standard);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/cp437.h"
 #include "platform/machine.h"
+#include "row_text.h"
 
 namespace testing_support {
 
@@ -18,13 +18,7 @@ class HeadlessMachine : public ::testing::Test {
   platform::PowerOn machine{host};
 
   // The characters of one screen row (1-based), as UTF-8.
-  static std::string RowText(int row) {
-    std::string cp437;
-    for (int column = 0; column < platform::kScreenColumns; ++column) {
-      cp437 += static_cast<char>(platform::Screen().At(column, row - 1).ch);
-    }
-    return platform::Utf8FromCp437(cp437);
-  }
+  static std::string RowText(int row) { return testing_support::RowText(platform::Screen(), row); }
 
   // A screen cell, 1-based, whole screen.
   static platform::Cell CellAt(int column, int row) { return platform::Screen().At(column - 1, row - 1); }
