@@ -18,7 +18,6 @@
 #include "command/trace_file.h"
 #include "platform/file_identity.h"
 #include "platform/file_replace.h"
-#include "platform/open_file.h"
 
 namespace command {
 namespace {
@@ -105,18 +104,6 @@ void RemoveOrphanLocks(const std::string& folder) {
   }
 }
 
-// The lines of a recovery trace; false when it cannot be read. It is a
-// file of this program's in its own folder, read before the game starts.
-bool ReadTrace(const std::string& path, std::vector<std::string>& lines) {
-  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat st {};
-  if (file.fd() < 0 || fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::string contents;
-  if (!ReadTraceContents(file.fd(), {}, contents)) return false;
-  lines = ParseTraceLines(contents);
-  return true;
-}
-
 struct Candidate {
   std::string base;  // the name without its ending
   timespec ended;    // when the trace was last written or its game ended
@@ -196,8 +183,9 @@ bool RecoveryTrace::ClaimLastEnded() {
     if (base + kTraceEnd == path_) continue;
     const int fd = TakeLock(base + kLockEnd);
     if (fd < 0) continue;  // its game is still running, or another run claimed it
-    std::vector<std::string> lines;
-    if (!ReadTrace(base + kTraceEnd, lines) || lines.empty()) {
+    // A file of this program's in its own folder, read before the game starts.
+    std::optional<std::vector<std::string>> lines = ReadTraceFile(base + kTraceEnd, TraceOrigin::Own);
+    if (!lines || lines->empty()) {
       unlink((base + kTraceEnd).c_str());
       unlink((base + kLockEnd).c_str());
       close(fd);
@@ -205,7 +193,7 @@ bool RecoveryTrace::ClaimLastEnded() {
     }
     claimed_path_ = base + kTraceEnd;
     claimed_lock_fd_ = fd;
-    claimed_lines_ = std::move(lines);
+    claimed_lines_ = std::move(*lines);
     return true;
   }
   return false;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include "console/letter_case.h"
 #include "platform/cp437.h"
@@ -123,6 +124,26 @@ std::string TraceBytes(const console::CommandLog& log) {
   return TraceContents(lines);
 }
 
+// Reads the open file block by block into `contents`, up to its first
+// Ctrl+Z and no further than the bound (a device that never ends, or a file
+// of any size); before each read, `ready` (when there is one) waits until
+// there is something to read, and false from it ends the reading; a file
+// that may have nothing to read yet (a pipe) needs one. False when a read
+// failed, with what was read before it in `contents`.
+bool ReadTraceContents(int fd, const std::function<bool()>& ready, std::string& contents) {
+  std::string buffer(65536, '\0');
+  for (;;) {
+    if (ready && !ready()) return true;
+    ssize_t got = read(fd, buffer.data(), buffer.size());
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got <= 0) return got == 0;
+    const std::string_view block(buffer.data(), static_cast<size_t>(got));
+    const size_t ctrl_z = block.find(kCtrlZ);
+    contents.append(block.substr(0, std::min(ctrl_z, kMaxTraceBytes - contents.size())));
+    if (ctrl_z != std::string_view::npos || contents.size() == kMaxTraceBytes) return true;
+  }
+}
+
 }  // namespace
 
 std::string TraceContents(const std::vector<std::string>& lines) {
@@ -174,41 +195,36 @@ std::string TracePath(const std::string& name) {
   return folder.empty() ? path : folder + path.substr(slash);
 }
 
-bool ReadTraceContents(int fd, const std::function<bool()>& ready, std::string& contents) {
-  // Block by block, up to the end of the trace: a device that never ends,
-  // or a file of any size, is read no further than the bound.
-  std::string buffer(65536, '\0');
-  for (;;) {
-    if (ready && !ready()) return true;
-    ssize_t got = read(fd, buffer.data(), buffer.size());
-    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got <= 0) return got == 0;
-    const std::string_view block(buffer.data(), static_cast<size_t>(got));
-    const size_t ctrl_z = block.find(kCtrlZ);
-    contents.append(block.substr(0, std::min(ctrl_z, kMaxTraceBytes - contents.size())));
-    if (ctrl_z != std::string_view::npos || contents.size() == kMaxTraceBytes) return true;
+std::optional<std::vector<std::string>> ReadTraceFile(const std::string& path, TraceOrigin origin) {
+  // Opening a pipe waits for a writer; without blocking it does not, and
+  // the wait is each read's, which a break ends.
+  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.fd() < 0) return std::nullopt;
+  struct stat st {};
+  if (fstat(file.fd(), &st) != 0) return std::nullopt;
+  std::string contents;
+  if (origin == TraceOrigin::Own) {
+    // A regular file has something to read, or its end, at every read.
+    if (!S_ISREG(st.st_mode) || !ReadTraceContents(file.fd(), {}, contents)) return std::nullopt;
+  } else {
+    if (S_ISDIR(st.st_mode)) return std::nullopt;
+    ReadTraceContents(
+        file.fd(),
+        [&file] {
+          platform::CheckBreak();
+          return platform::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd);
+        },
+        contents);
   }
+  return ParseTraceLines(contents);
 }
 
 bool LoadLines(const std::string& name, console::CommandLog& log) {
   const std::string path = FindTraceFile(name);
   if (path.empty()) return false;
-  // Opening a pipe waits for a writer; without blocking it does not, and
-  // the wait is each read's, which a break ends.
-  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.fd() < 0) return false;
-  struct stat st {};
-  if (fstat(file.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  std::string contents;
-  // A read error keeps what was read before it.
-  ReadTraceContents(
-      file.fd(),
-      [&file] {
-        platform::CheckBreak();
-        return platform::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd);
-      },
-      contents);
-  for (std::string& line : ParseTraceLines(contents)) log.Append(std::move(line));
+  std::optional<std::vector<std::string>> lines = ReadTraceFile(path, TraceOrigin::Named);
+  if (!lines) return false;
+  for (std::string& line : *lines) log.Append(std::move(line));
   return true;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,20 +31,25 @@ std::vector<std::string> ParseTraceLines(std::string_view contents);
 // The contents of a trace file that holds the lines.
 std::string TraceContents(const std::vector<std::string>& lines);
 
-// Reads the open file block by block into `contents`, up to its first
-// Ctrl+Z and no further than 64 MiB; before each read, `ready` (when there
-// is one) waits until there is something to read, and false from it ends
-// the reading; a file that may have nothing to read yet (a pipe) needs
-// one. False when a read failed, with what was read before it in
-// `contents`.
-bool ReadTraceContents(int fd, const std::function<bool()>& ready, std::string& contents);
+// Where a trace file comes from, which decides how it is read.
+enum class TraceOrigin {
+  // Named by the player: anything but a folder. A pipe is waited for until
+  // its writer has written and gone; a Ctrl+Break while it waits or reads
+  // ends the program as it does anywhere; a read error, or a file (or a
+  // device) that goes on past 64 MiB, keeps what was read before.
+  Named,
+  // Written by this program in a folder of its own: only a regular file,
+  // and one that a read error cuts short is not read at all.
+  Own,
+};
 
-// Appends the file's lines to the log; false when the file cannot be
-// opened. The file is read up to its first Ctrl+Z, and no further than
-// 64 MiB: a read error, or a file (or a device) that goes on past that,
-// keeps what was read before. A pipe is waited for until its writer has
-// written and gone; a Ctrl+Break while it waits or reads ends the program
-// as it does anywhere.
+// The lines of the trace file at `path`, read up to its first Ctrl+Z and
+// no further than 64 MiB; nothing when it cannot be opened or read as
+// `origin` asks.
+std::optional<std::vector<std::string>> ReadTraceFile(const std::string& path, TraceOrigin origin);
+
+// Appends the lines of the file the player named to the log (read as
+// TraceOrigin::Named); false when the file cannot be opened.
 bool LoadLines(const std::string& name, console::CommandLog& log);
 
 // Writes every entry as one line, by platform::ReplaceFile: a save that
