@@ -26,10 +26,6 @@ constexpr const char* kPrefix = "partida-";
 constexpr const char* kTraceEnd = ".trk";
 constexpr const char* kLockEnd = ".lock";
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // Makes the folder and any missing folder above it, each readable by the
 // user alone.
 bool MakeFolders(const std::string& folder) {
@@ -91,7 +87,7 @@ void RemoveOrphanLocks(const std::string& folder) {
   std::vector<std::string> orphans;
   while (dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name.rfind(kPrefix, 0) != 0 || !EndsWith(name, kLockEnd)) continue;
+    if (!name.starts_with(kPrefix) || !name.ends_with(kLockEnd)) continue;
     const std::string base = folder + "/" + name.substr(0, name.size() - std::strlen(kLockEnd));
     if (access((base + kTraceEnd).c_str(), F_OK) != 0) orphans.push_back(base + kLockEnd);
   }
@@ -116,7 +112,7 @@ std::vector<Candidate> TracesByEnd(const std::string& folder) {
   if (!dir) return traces;
   while (dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name.rfind(kPrefix, 0) != 0 || !EndsWith(name, kTraceEnd)) continue;
+    if (!name.starts_with(kPrefix) || !name.ends_with(kTraceEnd)) continue;
     struct stat st {};
     if (stat((folder + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     traces.push_back({name.substr(0, name.size() - std::strlen(kTraceEnd)), st.st_mtim});
