@@ -80,22 +80,29 @@ std::string MakeOwnLock(const std::string& prefix, int& lock_fd) {
   return {};
 }
 
-// Removes the lock files of games that ended, or died, without a trace.
-void RemoveOrphanLocks(const std::string& folder) {
+// The names, without the ending, of the folder's files of this program's
+// that end in `end`.
+std::vector<std::string> BaseNames(const std::string& folder, const char* end) {
+  std::vector<std::string> bases;
   DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  std::vector<std::string> orphans;
+  if (!dir) return bases;
   while (dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
-    if (!name.starts_with(kPrefix) || !name.ends_with(kLockEnd)) continue;
-    const std::string base = folder + "/" + name.substr(0, name.size() - std::strlen(kLockEnd));
-    if (access((base + kTraceEnd).c_str(), F_OK) != 0) orphans.push_back(base + kLockEnd);
+    if (!name.starts_with(kPrefix) || !name.ends_with(end)) continue;
+    bases.push_back(name.substr(0, name.size() - std::strlen(end)));
   }
   closedir(dir);
-  for (const std::string& lock : orphans) {
-    const int fd = TakeLock(lock);
+  return bases;
+}
+
+// Removes the lock files of games that ended, or died, without a trace.
+void RemoveOrphanLocks(const std::string& folder) {
+  for (const std::string& name : BaseNames(folder, kLockEnd)) {
+    const std::string base = folder + "/" + name;
+    if (access((base + kTraceEnd).c_str(), F_OK) == 0) continue;
+    const int fd = TakeLock(base + kLockEnd);
     if (fd < 0) continue;  // a game that is running and has kept nothing yet
-    unlink(lock.c_str());
+    unlink((base + kLockEnd).c_str());
     close(fd);
   }
 }
@@ -108,16 +115,11 @@ struct Candidate {
 // The traces in the folder, the one that ended last first.
 std::vector<Candidate> TracesByEnd(const std::string& folder) {
   std::vector<Candidate> traces;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return traces;
-  while (dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!name.starts_with(kPrefix) || !name.ends_with(kTraceEnd)) continue;
+  for (const std::string& base : BaseNames(folder, kTraceEnd)) {
     struct stat st {};
-    if (stat((folder + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    traces.push_back({name.substr(0, name.size() - std::strlen(kTraceEnd)), st.st_mtim});
+    if (stat((folder + "/" + base + kTraceEnd).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    traces.push_back({base, st.st_mtim});
   }
-  closedir(dir);
   std::sort(traces.begin(), traces.end(), [](const Candidate& a, const Candidate& b) {
     if (a.ended.tv_sec != b.ended.tv_sec) return a.ended.tv_sec > b.ended.tv_sec;
     return a.ended.tv_nsec > b.ended.tv_nsec;
