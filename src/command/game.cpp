@@ -47,6 +47,14 @@ void Game::TakeTypedLine(const std::string& typed) {
 
 void Game::PrepareCommand() { PrepareLine(line_); }
 
+bool Game::CarryOut(const std::string& line) {
+  line_ = line;
+  PrepareCommand();
+  Execute();
+  // The scripted events run between commands, as in play.
+  return Won() || Finished();
+}
+
 void Game::Execute() {
   log_this_command_ = true;
   console::Window->SetStatus(console::StatusWorking);

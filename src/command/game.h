@@ -82,9 +82,15 @@ class Game : public world::Thing {
   // A new log, handed to the line editor; no command of the world's history
   // is in it.
   void InstallLog(std::unique_ptr<console::CommandLog> log);
+  // Replays the trace that a replayed "EJECUTAR" named, and on with the
+  // trace that one named, until one names none.
+  void ReplayNamedTraces();
   // Carries out the log's lines until the game is won, lost or another
   // trace is named.
   void ExecuteLog();
+  // Carries out a line of a trace or of the history as the command; true
+  // when that won or lost the game.
+  bool CarryOut(const std::string& line);
   // A command of a kind the log keeps was carried out: it joins the world's
   // history, and a typed one the log.
   void Remember(bool progress_report);

@@ -25,11 +25,24 @@ bool Game::SaveTrace(const std::string& file_name) {
 
 void Game::ReplayTrace(const std::string& file_name) {
   next_replay_ = file_name;
-  // A hand-written trace may hold an "EJECUTAR" line. Its trace replaces
-  // this one's log and is replayed by this same loop, which ends the replay
-  // that named it; so nested replays, however deep, never grow the stack,
-  // and no entry is ever read past the end of the log in force.
-  if (replaying_) return;
+  // A hand-written trace may hold an "EJECUTAR" line: the replay in force
+  // goes on with it.
+  if (!replaying_) ReplayNamedTraces();
+}
+
+void Game::ReplayLines(const std::vector<std::string>& lines) {
+  auto log = std::make_unique<console::CommandLog>();
+  for (const std::string& line : lines) log->Append(line);
+  InstallLog(std::move(log));
+  ExecuteLog();
+  ReplayNamedTraces();
+}
+
+void Game::ReplayNamedTraces() {
+  // Each trace replaces the log of the one that named it, which it ends,
+  // and is replayed by this same loop; so nested replays, however deep,
+  // never grow the stack, and no entry is ever read past the end of the
+  // log in force.
   while (!next_replay_.empty()) {
     const std::string name = std::exchange(next_replay_, {});
     InstallLog(std::make_unique<console::CommandLog>());
@@ -42,14 +55,6 @@ void Game::ReplayTrace(const std::string& file_name) {
   }
 }
 
-void Game::ReplayLines(const std::vector<std::string>& lines) {
-  auto log = std::make_unique<console::CommandLog>();
-  for (const std::string& line : lines) log->Append(line);
-  InstallLog(std::move(log));
-  ExecuteLog();
-  if (!next_replay_.empty()) ReplayTrace(std::exchange(next_replay_, {}));
-}
-
 void Game::InstallLog(std::unique_ptr<console::CommandLog> log) {
   log_ = std::move(log);
   console::Window->SetHistory(log_.get());
@@ -59,12 +64,10 @@ void Game::InstallLog(std::unique_ptr<console::CommandLog> log) {
 void Game::ExecuteLog() {
   replaying_ = true;
   for (replay_index_ = 0; replay_index_ < log_->Count(); ++replay_index_) {
-    line_ = log_->At(replay_index_);
+    const std::string line = log_->At(replay_index_);
     Say("");
-    Say(console::kPrompt + line_);
-    PrepareCommand();
-    Execute();
-    if (Won() || Finished() || !next_replay_.empty()) break;
+    Say(console::kPrompt + line);
+    if (CarryOut(line) || !next_replay_.empty()) break;
   }
   replaying_ = false;
 }

@@ -36,11 +36,7 @@ void Game::ReplayHistory() {
   {
     const world::OutOfSight hidden;
     for (const HistoryEntry& entry : history_) {
-      line_ = entry.line;
-      PrepareCommand();
-      Execute();
-      // The scripted events run between commands, as in play.
-      if (Won() || Finished()) break;
+      if (CarryOut(entry.line)) break;
     }
   }
   rebuilding_ = false;
