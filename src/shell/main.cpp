@@ -132,7 +132,7 @@ int Run(const shell::Options& options) {
   // An unexpected exception ends the program as an uncaught one does, once
   // the host has put the real terminal back, so that its report can be read.
   if (end.failure) std::rethrow_exception(end.failure);
-  if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+  if (!end.exit.message.empty()) std::fprintf(stderr, "%s\n", end.exit.message.c_str());
   const std::string notice = shell::RecoveryNotice(recovery.get(), recovery_problem, "morvandia --continue");
   if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
   if (!transcript_kept) {
@@ -140,7 +140,7 @@ int Run(const shell::Options& options) {
                  options.transcript_file.c_str());
     return 2;
   }
-  return end.exit_code;
+  return end.exit.exit_code;
 }
 
 }  // namespace

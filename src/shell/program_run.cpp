@@ -4,7 +4,6 @@
 #include <new>
 
 #include "platform/machine.h"
-#include "platform/program_exit.h"
 
 namespace shell {
 
@@ -15,14 +14,11 @@ ProgramEnd RunProgram(platform::Host& host, const GameParameters& parameters,
   ProgramEnd end;
   platform::PowerOn machine(host);
   try {
-    end.exit_code = RunMorvandia(parameters, observers, screen_observers, transcript, recovery);
+    end.exit.exit_code = RunMorvandia(parameters, observers, screen_observers, transcript, recovery);
   } catch (const platform::ProgramExit& early) {
-    end.exit_code = early.exit_code;
-    end.message = early.message;
+    end.exit = early;
   } catch (const std::bad_alloc&) {
-    const platform::ProgramExit exit = platform::RunTimeErrorExit(platform::kErrorOutOfMemory);
-    end.exit_code = exit.exit_code;
-    end.message = exit.message;
+    end.exit = platform::RunTimeErrorExit(platform::kErrorOutOfMemory);
   } catch (...) {
     end.failure = std::current_exception();
   }

@@ -12,14 +12,16 @@
 #include "console/transcript.h"
 #include "console/window_observer.h"
 #include "platform/host.h"
+#include "platform/program_exit.h"
 #include "shell/morvandia.h"
 
 namespace shell {
 
 // How one run of the program ended.
 struct ProgramEnd {
-  int exit_code = 0;
-  std::string message;         // not empty: to be reported, as a run-time error is
+  // The exit code, and a message that, when not empty, is to be reported
+  // as a run-time error is.
+  platform::ProgramExit exit{0, {}};
   std::exception_ptr failure;  // an exception the program did not expect
 };
 

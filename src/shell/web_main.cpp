@@ -46,7 +46,7 @@ std::string Report(const shell::ProgramEnd& end) {
       return "morvandia: error inesperado";
     }
   }
-  return end.message;
+  return end.exit.message;
 }
 
 }  // namespace
