@@ -19,4 +19,8 @@ void RemoveScreenObserver(ScreenObserver* observer) { std::erase(Observers(), ob
 
 const std::vector<ScreenObserver*>& ScreenObservers() { return Observers(); }
 
+void TellLineShown(const std::string& cp437) {
+  for (ScreenObserver* observer : Observers()) observer->LineShown(cp437);
+}
+
 }  // namespace console

@@ -36,5 +36,7 @@ class ScreenObserver {
 void AddScreenObserver(ScreenObserver* observer);
 void RemoveScreenObserver(ScreenObserver* observer);
 const std::vector<ScreenObserver*>& ScreenObservers();
+// Tells every one of them the line now shown (ScreenObserver::LineShown).
+void TellLineShown(const std::string& cp437);
 
 }  // namespace console

@@ -103,7 +103,7 @@ void ShowPaged(const std::string& heading, std::span<const std::string> lines, P
   WriteAt((platform::kScreenColumns - static_cast<int>(heading.size())) / 2, 1, heading, kBarAttr);
   FillCells(1, platform::kScreenRows, platform::kScreenColumns, ' ', kBarAttr);
   WriteAt(2, platform::kScreenRows, KeyLegend, kBarAttr);
-  for (ScreenObserver* observer : ScreenObservers()) observer->LineShown(heading);
+  TellLineShown(heading);
   TextPager(lines, start);
 }
 

@@ -25,10 +25,6 @@ constexpr uint32_t kRevealStageMs = 50;
 // The background is black from the sequence's first step on.
 void Clear() { platform::ConsoleClear(); }
 
-void Announce(const std::string& cp437) {
-  for (ScreenObserver* observer : ScreenObservers()) observer->LineShown(cp437);
-}
-
 // Reveals the text in grey, then lights it up in bright white.
 void ShowLine(int column, int row, const std::string& cp437) {
   RevealText(column, row, kGrey, cp437);
@@ -50,7 +46,7 @@ void RevealText(int column, int row, uint8_t attr, std::string_view cp437) {
     platform::WaitMs(kRevealStageMs);
   }
   WriteAt(column, row, cp437, attr);
-  Announce(std::string(cp437));
+  TellLineShown(std::string(cp437));
 }
 
 void TitleScreen() {
@@ -63,7 +59,7 @@ void TitleScreen() {
                                   platform::Cp437FromUtf8(kEpigraphSecondLine)};
   for (int half = 0; half < 2; ++half) {
     WriteAt(25, 10 + half, epigraph[half], kGrey);
-    Announce(epigraph[half]);
+    TellLineShown(epigraph[half]);
   }
   platform::WaitMs(1500);
   RevealText(46, 13, kGrey, platform::Cp437FromUtf8(kEpigraphAttribution));

@@ -42,10 +42,8 @@ void BreakHandler() {
   platform::SetTextMode();
   platform::ConsoleClear();
   console::WriteAt(2, 1, advice, 0x07);
-  for (console::ScreenObserver* observer : console::ScreenObservers()) {
-    observer->LineShown("");
-    observer->LineShown(advice);
-  }
+  console::TellLineShown("");
+  console::TellLineShown(advice);
   platform::ConsoleSetColors(kLightGrey, kBlack);
   platform::ConsoleGoto(1, 4);
   platform::EndProgram(1);
