@@ -16,25 +16,21 @@
 namespace content {
 namespace {
 
+using world_texts::NamedText;
+
 // The game window's last column holds the frame's right stone: a line that
 // reaches it types over the stone, so no line may be longer than this.
 constexpr size_t kWidestLine = 74;
 
-struct TextCase {
-  std::string name;
-  std::string_view text;
-};
-
 // Every text of the world's content that the game says: the rooms'
 // descriptions, those of the doors, things and beings, and the epilogue.
-std::vector<TextCase> ContentTexts() {
-  std::vector<TextCase> texts;
+std::vector<NamedText> ContentTexts() {
+  std::vector<NamedText> texts;
   for (int number = 1; number <= kRoomCount; ++number) {
     texts.push_back({"room " + std::to_string(number), RoomCatalogue(number).description});
   }
-  for (const world_texts::NamedText& entry : world_texts::AllWorldTexts()) {
-    texts.push_back({std::string(entry.name), entry.text});
-  }
+  const std::vector<NamedText> world = world_texts::AllWorldTexts();
+  texts.insert(texts.end(), world.begin(), world.end());
   texts.push_back({"epilogue heading", kEpilogueHeading});
   for (size_t i = 0; i < kEpilogueParagraphs.size(); ++i) {
     texts.push_back({"epilogue paragraph " + std::to_string(i + 1), kEpilogueParagraphs[i]});
@@ -54,7 +50,7 @@ class TextLines : public testing_support::GameWindowMachine {};
 // broken exactly as the player sees them.
 TEST_F(TextLines, NoLineOfOurTextsReachesTheFrame) {
   const world::Thing speaker("Voz", "", 0);
-  for (const TextCase& entry : ContentTexts()) {
+  for (const NamedText& entry : ContentTexts()) {
     SCOPED_TRACE(entry.name);
     const std::optional<std::string> bytes = testing_support::GameBytes(entry.text);
     ASSERT_TRUE(bytes.has_value()) << "outside code page 437";
