@@ -85,11 +85,7 @@ class UndoTest : public WorldSession {
     return Picture(other, other_player);
   }
 
-  Lines LogLines() const {
-    Lines lines;
-    for (int i = 0; i < game.Log()->Count(); ++i) lines.push_back(platform::Utf8FromCp437(game.Log()->At(i)));
-    return lines;
-  }
+  Lines LogLines() const { return testing_support::Utf8Entries(*game.Log()); }
 
   // What an undo says: the room looked at, then what was taken back.
   static void ExpectTakenBack(const Lines& answer, const std::string& line) {

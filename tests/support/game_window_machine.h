@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/command_log.h"
 #include "console/screen_window.h"
 #include "console/window_observer.h"
 #include "game_machine.h"
@@ -20,6 +21,13 @@ class LineRecorder : public console::WindowObserver {
   void ReadStarted() override {}
   void ReadFinished(const std::string&) override {}
 };
+
+// The log's entries, as UTF-8.
+inline std::vector<std::string> Utf8Entries(const console::CommandLog& log) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < log.Count(); ++i) entries.push_back(platform::Utf8FromCp437(log.At(i)));
+  return entries;
+}
 
 // A fresh emulated PC with the game set up, its window open, and the lines
 // it writes collected.

@@ -48,12 +48,7 @@ class SmallWorldGame : public GameWindowMachine {
     return Said();
   }
 
-  Lines LogEntries() const {
-    Lines entries;
-    for (int i = 0; i < game().Log()->Count(); ++i)
-      entries.push_back(platform::Utf8FromCp437(game().Log()->At(i)));
-    return entries;
-  }
+  Lines LogEntries() const { return Utf8Entries(*game().Log()); }
 
   command::Game& game() const { return session->game; }
   world::Character& player() const { return session->player; }
