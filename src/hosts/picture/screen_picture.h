@@ -19,7 +19,10 @@ inline constexpr int kPictureHeightPx = platform::kScreenRows * kCellHeightPx;
 // The hardware cursor is on for 16 frames of a 60 Hz display, then off for 16.
 inline constexpr uint64_t kCursorBlinkNs = 267'000'000;
 
-// The 16 text colours of the colour adapters.
+// The 16 text colours of the colour adapters, as the VGA's text-mode
+// palette has them: two thirds of full intensity for each primary of a
+// colour, a third of it more on every primary for the bright ones, and brown
+// with its green halved.
 inline constexpr std::array<uint32_t, 16> kPalette = {
     0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
     0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "hosts/picture/screen_picture.h"
+
 namespace hosts {
 namespace {
 
@@ -18,27 +20,11 @@ struct Rgb {
   int blue;
 };
 
-// The PC's colours as the VGA's text-mode palette has them: two thirds of
-// full intensity for each primary of a colour, a third of it more on every
-// primary for the bright ones, and brown with its green halved.
-constexpr std::array<Rgb, 16> kVgaRgb = {{
-    {0, 0, 0},
-    {0, 0, 170},
-    {0, 170, 0},
-    {0, 170, 170},
-    {170, 0, 0},
-    {170, 0, 170},
-    {170, 85, 0},
-    {170, 170, 170},
-    {85, 85, 85},
-    {85, 85, 255},
-    {85, 255, 85},
-    {85, 255, 255},
-    {255, 85, 85},
-    {255, 85, 255},
-    {255, 255, 85},
-    {255, 255, 255},
-}};
+// A colour of the palette, 0xAARRGGBB, by its primaries.
+constexpr Rgb RgbOf(uint32_t argb) {
+  return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+          static_cast<int>(argb & 0xFF)};
+}
 
 // Entries 16-231 of the 256-colour palette are a cube of six levels per
 // primary, 232-255 a ramp of greys; 0-15 are the terminal's own 16 colours.
@@ -70,7 +56,7 @@ constexpr short NearestFixedEntry(Rgb rgb) {
 
 constexpr std::array<short, 16> kPaletteOfPc = [] {
   std::array<short, 16> entries{};
-  for (size_t pc = 0; pc < entries.size(); ++pc) entries[pc] = NearestFixedEntry(kVgaRgb[pc]);
+  for (size_t pc = 0; pc < entries.size(); ++pc) entries[pc] = NearestFixedEntry(RgbOf(kPalette[pc]));
   return entries;
 }();
 
