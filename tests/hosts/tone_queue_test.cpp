@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/speaker_model.h"
+
 namespace {
 
 using hosts::ToneQueue;
@@ -48,6 +50,22 @@ TEST(ToneQueueTest, ClocksAreMatchedAgainOnlyOnceTheStreamIsIdle) {
   queue.Reached(3000000, true);
   queue.Push(9000000, 500);
   EXPECT_EQ(TakeAll(queue), (Events{{3040000, 500}}));
+}
+
+TEST(ToneQueueTest, PlayedEventsSoundAsTheModelsOwnToneOnAndOff) {
+  constexpr int kRateHz = 48000;
+  platform::SpeakerModel played(kRateHz);
+  EXPECT_EQ(hosts::PlayInto(played, Events{{1000, 440}, {5000, 880}, {9000, 0}}), 9000u);
+  platform::SpeakerModel direct(kRateHz);
+  direct.ToneOn(1000, 440);
+  direct.ToneOn(5000, 880);
+  direct.ToneOff(9000);
+  std::vector<float> played_samples;
+  std::vector<float> direct_samples;
+  played.RenderUntil(20000, played_samples);
+  direct.RenderUntil(20000, direct_samples);
+  EXPECT_EQ(played_samples, direct_samples);
+  EXPECT_TRUE(played.Idle());
 }
 
 }  // namespace

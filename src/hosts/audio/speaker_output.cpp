@@ -58,13 +58,7 @@ struct SpeakerOutput::Device {
     auto& device = *static_cast<Device*>(userdata);
     device.taken.clear();
     device.queue->Take(device.taken);
-    for (const ToneQueue::Event& event : device.taken) {
-      if (event.freq_hz == 0) {
-        device.model->ToneOff(event.time_us);
-      } else {
-        device.model->ToneOn(event.time_us, event.freq_hz);
-      }
-    }
+    PlayInto(*device.model, device.taken);
     device.model->Render(std::span(reinterpret_cast<float*>(stream), length_bytes / sizeof(float)));
     device.queue->Reached(device.model->RenderedUntilUs(), device.model->Idle());
   }

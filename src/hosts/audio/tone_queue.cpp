@@ -29,4 +29,13 @@ void ToneQueue::Reached(uint64_t rendered_until_us, bool idle) {
   idle_ = idle;
 }
 
+uint64_t PlayInto(platform::SpeakerModel& model, std::span<const ToneQueue::Event> events) {
+  uint64_t latest_us = 0;
+  for (const ToneQueue::Event& event : events) {
+    model.ToneOn(event.time_us, event.freq_hz);
+    latest_us = std::max(latest_us, event.time_us);
+  }
+  return latest_us;
+}
+
 }  // namespace hosts

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <vector>
+
+#include "platform/speaker_model.h"
 
 namespace hosts {
 
@@ -43,5 +46,9 @@ class ToneQueue {
   uint64_t rendered_until_us_ = 0;
   bool idle_ = true;
 };
+
+// Plays taken events into the model in their order (a frequency of 0 is the
+// model's ToneOff); returns the latest of their times, 0 for none.
+uint64_t PlayInto(platform::SpeakerModel& model, std::span<const ToneQueue::Event> events);
 
 }  // namespace hosts

@@ -42,14 +42,7 @@ void BrowserSpeaker::Push(uint64_t host_time_us, uint16_t freq_hz) {
 bool BrowserSpeaker::Pump() {
   if (!model_) return false;
   queue_.Take(events_);
-  for (const ToneQueue::Event& event : events_) {
-    if (event.freq_hz == 0) {
-      model_->ToneOff(event.time_us);
-    } else {
-      model_->ToneOn(event.time_us, event.freq_hz);
-    }
-    last_event_us_ = std::max(last_event_us_, event.time_us);
-  }
+  last_event_us_ = std::max(last_event_us_, PlayInto(*model_, events_));
   events_.clear();
   if (Quiet()) return false;
   // Rendered up to half the latency ahead of the output, so that an event
