@@ -20,7 +20,14 @@ PixelArea Centered(int output_width, int output_height, int width, int height) {
   return {(output_width - width) / 2, (output_height - height) / 2, width, height};
 }
 
-PixelArea IntegerPlacement(int output_width, int output_height) {
+// The whole-number scale PlacePicture chooses, and whether it keeps the
+// picture's shape within kShapeTolerance.
+struct IntegerFit {
+  PixelArea place;
+  bool keeps_shape;
+};
+
+IntegerFit IntegerPlacement(int output_width, int output_height) {
   // The best pair keeps the shape and is the largest; failing any that keeps
   // it, the one nearest to it, the larger of equals.
   auto score = [](int across, int down) {
@@ -40,25 +47,30 @@ PixelArea IntegerPlacement(int output_width, int output_height) {
       }
     }
   }
-  return Centered(output_width, output_height, kPictureWidthPx * best_across, kPictureHeightPx * best_down);
+  return {Centered(output_width, output_height, kPictureWidthPx * best_across, kPictureHeightPx * best_down),
+          std::get<0>(score(best_across, best_down))};
+}
+
+bool FitsWhole(int output_width, int output_height) {
+  return output_width >= kPictureWidthPx && output_height >= kPictureHeightPx;
 }
 
 }  // namespace
 
 PixelArea PlacePicture(int output_width, int output_height, bool integer_scale) {
   if (output_width <= 0 || output_height <= 0) return {};
-  const bool fits_whole = output_width >= kPictureWidthPx && output_height >= kPictureHeightPx;
-  if (integer_scale && fits_whole) return IntegerPlacement(output_width, output_height);
+  if (integer_scale && FitsWhole(output_width, output_height)) {
+    return IntegerPlacement(output_width, output_height).place;
+  }
   const int width = std::min(output_width, output_height * 4 / 3);
   const int height = std::min(output_height, width * 3 / 4);
   return Centered(output_width, output_height, width, height);
 }
 
 PixelArea PlaceSharpPicture(int output_width, int output_height) {
-  const PixelArea whole = PlacePicture(output_width, output_height, true);
-  if (whole.width > 0 && whole.height > 0 &&
-      std::abs(std::log(3.0 * whole.width / (4.0 * whole.height))) <= kShapeTolerance) {
-    return whole;
+  if (FitsWhole(output_width, output_height)) {
+    const IntegerFit fit = IntegerPlacement(output_width, output_height);
+    if (fit.keeps_shape) return fit.place;
   }
   return PlacePicture(output_width, output_height, false);
 }
