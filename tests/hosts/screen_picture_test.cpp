@@ -93,6 +93,18 @@ TEST_F(ScreenPictureTest, TheCursorCoversTheLowestTwoRowsOrTheWholeCellInTheFore
   }
 }
 
+TEST(CursorBlinkTest, TheCursorIsLitFirstAndTurnsAtEachNextBlink) {
+  constexpr uint64_t kStart = 5'000'000'000;
+  EXPECT_TRUE(hosts::CursorOnAt(kStart, kStart));
+  for (uint64_t now = kStart; now < kStart + 5 * hosts::kCursorBlinkNs; now += hosts::kCursorBlinkNs / 3) {
+    const uint64_t next = hosts::NextBlinkAt(kStart, now);
+    EXPECT_GT(next, now);
+    EXPECT_LE(next - now, hosts::kCursorBlinkNs);
+    EXPECT_EQ(hosts::CursorOnAt(kStart, next - 1), hosts::CursorOnAt(kStart, now)) << now - kStart;
+    EXPECT_NE(hosts::CursorOnAt(kStart, next), hosts::CursorOnAt(kStart, now)) << now - kStart;
+  }
+}
+
 TEST(MonochromeMonitorTest, AttributesBecomeNormalBrightReverseUnderlinedOrHidden) {
   constexpr uint32_t kBlack = 0xFF000000, kNormal = 0xFFAAAAAA, kBright = 0xFFFFFFFF;
   struct Case {

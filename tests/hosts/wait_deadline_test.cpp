@@ -28,4 +28,13 @@ TEST(WaitDeadlineTest, AfterAPauseOrABrokenWaitTheNextCountsFromNow) {
   EXPECT_EQ(deadline.Next(later + 10 * kMs, 1), later + 11 * kMs);
 }
 
+TEST(WaitDeadlineTest, MillisecondsUntilAWakeUpAreRoundedUpSoTheWaitIsNotShort) {
+  const struct {
+    uint64_t wake_ns;
+    uint64_t ms;
+  } cases[] = {
+      {kStart, 0}, {kStart + 1, 1}, {kStart + kMs, 1}, {kStart + kMs + 1, 2}, {kStart + 267 * kMs, 267}};
+  for (const auto& c : cases) EXPECT_EQ(hosts::MsUntil(kStart, c.wake_ns), c.ms) << c.wake_ns - kStart;
+}
+
 }  // namespace

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cassert>
 #include <deque>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,17 +29,15 @@ namespace {
 using platform::KeyEvent;
 using platform::TextScreen;
 
-constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
-
 // The canvas takes bytes R, G, B, A; the picture's pixels are 0xAARRGGBB.
 uint32_t CanvasPixel(uint32_t argb) {
   return (argb & 0xFF00FF00) | ((argb >> 16) & 0xFF) | ((argb & 0xFF) << 16);
 }
 
 int WaitTimeoutMs(uint64_t now_ns, uint64_t wake_ns) {
-  if (wake_ns == kNever) return -1;
+  if (wake_ns == kNeverNs) return -1;
   if (wake_ns <= now_ns) return 0;
-  return static_cast<int>(std::min<uint64_t>((wake_ns - now_ns + 999'999) / 1'000'000, 1'000'000));
+  return static_cast<int>(std::min<uint64_t>(MsUntil(now_ns, wake_ns), 1'000'000));
 }
 
 BrowserHost::State* current = nullptr;
@@ -54,13 +51,12 @@ struct BrowserHost::State {
   }
 
   bool CursorOn(uint64_t now_ns) const {
-    return presented.cursor_shape != platform::CursorShape::Hidden &&
-           ((now_ns - start_ns) / kCursorBlinkNs) % 2 == 0;
+    return presented.cursor_shape != platform::CursorShape::Hidden && CursorOnAt(start_ns, now_ns);
   }
-  // The moment the cursor next blinks; kNever while it is hidden.
+  // The moment the cursor next blinks; kNeverNs while it is hidden.
   uint64_t NextBlinkNs(uint64_t now_ns) const {
-    if (presented.cursor_shape == platform::CursorShape::Hidden) return kNever;
-    return start_ns + ((now_ns - start_ns) / kCursorBlinkNs + 1) * kCursorBlinkNs;
+    if (presented.cursor_shape == platform::CursorShape::Hidden) return kNeverNs;
+    return NextBlinkAt(start_ns, now_ns);
   }
   void Draw(uint64_t now_ns);
   // Draws, keeps the sound going and lets the page run until `wake_ns` or

@@ -16,8 +16,17 @@ inline constexpr int kCellHeightPx = 14;
 inline constexpr int kPictureWidthPx = platform::kScreenColumns * kCellWidthPx;
 inline constexpr int kPictureHeightPx = platform::kScreenRows * kCellHeightPx;
 
-// The hardware cursor is on for 16 frames of a 60 Hz display, then off for 16.
+// The hardware cursor is on for 16 frames of a 60 Hz display, then off for
+// 16, counted from `start_ns`, the moment the host started.
 inline constexpr uint64_t kCursorBlinkNs = 267'000'000;
+// Whether the blinking cursor is in its lit half at `now_ns`.
+constexpr bool CursorOnAt(uint64_t start_ns, uint64_t now_ns) {
+  return ((now_ns - start_ns) / kCursorBlinkNs) % 2 == 0;
+}
+// The first moment after `now_ns` at which the cursor blinks.
+constexpr uint64_t NextBlinkAt(uint64_t start_ns, uint64_t now_ns) {
+  return start_ns + ((now_ns - start_ns) / kCursorBlinkNs + 1) * kCursorBlinkNs;
+}
 
 // The 16 text colours of the colour adapters, as the VGA's text-mode
 // palette has them: two thirds of full intensity for each primary of a

@@ -3,8 +3,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace hosts {
+
+// The wake-up time of a wait that only an event ends.
+inline constexpr uint64_t kNeverNs = std::numeric_limits<uint64_t>::max();
+
+// The whole milliseconds from `now_ns` to `wake_ns`, rounded up, so that a
+// wait of them does not end before `wake_ns`.
+constexpr uint64_t MsUntil(uint64_t now_ns, uint64_t wake_ns) {
+  return (wake_ns - now_ns + 999'999) / 1'000'000;
+}
 
 // The running deadline of consecutive waits on a monotonic clock. Each wait
 // ends its delay after the end of the one before, not after the moment it

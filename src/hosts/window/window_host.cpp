@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -36,14 +35,12 @@ namespace {
 using platform::KeyEvent;
 using platform::TextScreen;
 
-constexpr uint64_t kBlinkNs = kCursorBlinkNs;
 // A long wait still looks at the window this often, so it stays alive and
 // keys are taken as they come.
 constexpr uint64_t kPumpIntervalNs = 10'000'000;
 // Typed-out text asks whether a key is waiting for every letter; the window
 // is asked at most this often.
 constexpr uint64_t kKeyPollIntervalNs = 1'000'000;
-constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
 constexpr int kDefaultRefreshHz = 60;
 // The window's size at scale 1: the picture 4:3 as a monitor of its time
 // showed it. It may be made as small as half that.
@@ -145,7 +142,7 @@ struct WindowHost::State {
   // any did.
   void Draw(uint64_t now_ns);
   // When the window must next be looked at: a frame due or the cursor's
-  // next blink; kNever when nothing changes by itself.
+  // next blink; kNeverNs when nothing changes by itself.
   uint64_t NextWakeNs(uint64_t now_ns) const;
   void TakeScreenshot();
 
@@ -237,7 +234,7 @@ void WindowHost::State::ToggleFullscreen() {
 }
 
 bool WindowHost::State::CursorOn(uint64_t now_ns) const {
-  return presented.cursor_shape != platform::CursorShape::Hidden && ((now_ns - start_ns) / kBlinkNs) % 2 == 0;
+  return presented.cursor_shape != platform::CursorShape::Hidden && CursorOnAt(start_ns, now_ns);
 }
 
 bool WindowHost::State::NeedsDraw(uint64_t now_ns) const {
@@ -267,8 +264,8 @@ void WindowHost::State::Draw(uint64_t now_ns) {
 
 uint64_t WindowHost::State::NextWakeNs(uint64_t now_ns) const {
   if (NeedsDraw(now_ns)) return std::max(now_ns, next_frame_ns);
-  if (presented.cursor_shape == platform::CursorShape::Hidden) return kNever;
-  return start_ns + ((now_ns - start_ns) / kBlinkNs + 1) * kBlinkNs;
+  if (presented.cursor_shape == platform::CursorShape::Hidden) return kNeverNs;
+  return NextBlinkAt(start_ns, now_ns);
 }
 
 // The cursor is shown in the picture, at the moment of its blink when it
@@ -308,11 +305,10 @@ KeyEvent WindowHost::ReadKey() {
     const uint64_t now_ns = MonotonicNs();
     s.DrawIfDue(now_ns);
     const uint64_t wake_ns = s.NextWakeNs(now_ns);
-    if (wake_ns == kNever) {
+    if (wake_ns == kNeverNs) {
       SDL_WaitEvent(nullptr);
     } else {
-      const uint64_t wait_ms = (wake_ns - now_ns + 999'999) / 1'000'000;
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<uint64_t>(wait_ms, 1)));
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<uint64_t>(MsUntil(now_ns, wake_ns), 1)));
     }
   }
 }
