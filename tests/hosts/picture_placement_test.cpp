@@ -7,6 +7,11 @@ namespace {
 
 using hosts::PixelArea;
 
+TEST(PicturePlacementTest, CellsCoverTheirEightByFourteenPixelsEach) {
+  EXPECT_EQ(hosts::PixelsOf(hosts::kWholeScreen), (PixelArea{0, 0, 640, 350}));
+  EXPECT_EQ(hosts::PixelsOf({10, 20, 3, 2}), (PixelArea{80, 280, 24, 28}));
+}
+
 TEST(PicturePlacementTest, ThePictureIsShownFourByThreeCentredOrInWholePixelSteps) {
   struct Case {
     int width, height;

@@ -84,13 +84,13 @@ void BrowserHost::State::Draw(uint64_t now_ns) {
   const ShownScreen now{presented, CursorOn(now_ns)};
   for (const CellArea& area : ChangedAreas(shown ? &*shown : nullptr, now)) {
     DrawCells(now.screen, fonts, false, now.cursor_on, area, picture);
-    const int x = area.column * kCellWidthPx;
-    const int width = area.columns * kCellWidthPx;
-    for (int y = area.row * kCellHeightPx; y < (area.row + area.rows) * kCellHeightPx; ++y) {
-      const auto begin = picture.begin() + y * kPictureWidthPx + x;
-      std::transform(begin, begin + width, canvas.begin() + y * kPictureWidthPx + x, CanvasPixel);
+    const PixelArea pixels = PixelsOf(area);
+    for (int y = pixels.y; y < pixels.y + pixels.height; ++y) {
+      const auto begin = picture.begin() + y * kPictureWidthPx + pixels.x;
+      std::transform(begin, begin + pixels.width, canvas.begin() + y * kPictureWidthPx + pixels.x,
+                     CanvasPixel);
     }
-    morvandia_page_draw(canvas.data(), x, area.row * kCellHeightPx, width, area.rows * kCellHeightPx);
+    morvandia_page_draw(canvas.data(), pixels.x, pixels.y, pixels.width, pixels.height);
   }
   shown = now;
 }

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "hosts/picture/screen_picture.h"
-
 namespace hosts {
 namespace {
 
@@ -56,6 +54,11 @@ bool FitsWhole(int output_width, int output_height) {
 }
 
 }  // namespace
+
+PixelArea PixelsOf(CellArea area) {
+  return {area.column * kCellWidthPx, area.row * kCellHeightPx, area.columns * kCellWidthPx,
+          area.rows * kCellHeightPx};
+}
 
 PixelArea PlacePicture(int output_width, int output_height, bool integer_scale) {
   if (output_width <= 0 || output_height <= 0) return {};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "hosts/picture/screen_picture.h"
+
 namespace hosts {
 
 // A rectangle of pixels, of the picture or of an output.
@@ -11,6 +13,9 @@ struct PixelArea {
   int height = 0;
   friend bool operator==(const PixelArea&, const PixelArea&) = default;
 };
+
+// The pixels of the picture that the cells of `area` cover.
+PixelArea PixelsOf(CellArea area);
 
 // Where the 640 x 350 picture goes in an output of the given pixel size: as
 // a monitor of its time showed it, 4:3 and centred, the rest black. The

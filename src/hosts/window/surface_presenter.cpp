@@ -30,8 +30,7 @@ class SurfacePresenter : public WindowPresenter {
     } else {
       rects_.clear();
       for (const CellArea& area : changed) {
-        const PixelArea out = scaler_->OutputOf({area.column * kCellWidthPx, area.row * kCellHeightPx,
-                                                 area.columns * kCellWidthPx, area.rows * kCellHeightPx});
+        const PixelArea out = scaler_->OutputOf(PixelsOf(area));
         Write(surface, picture, out);
         rects_.push_back(SDL_Rect{out.x, out.y, out.width, out.height});
       }

@@ -41,8 +41,8 @@ class TexturePresenter : public WindowPresenter {
 
  private:
   void Upload(std::span<const uint32_t> picture, CellArea area) {
-    const SDL_Rect rect{area.column * kCellWidthPx, area.row * kCellHeightPx, area.columns * kCellWidthPx,
-                        area.rows * kCellHeightPx};
+    const PixelArea pixels = PixelsOf(area);
+    const SDL_Rect rect{pixels.x, pixels.y, pixels.width, pixels.height};
     SDL_UpdateTexture(texture_.get(), &rect, &picture[rect.y * kPictureWidthPx + rect.x],
                       kPictureWidthPx * 4);
   }
