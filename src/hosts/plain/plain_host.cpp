@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/system/interrupt_signals.h"
 #include "hosts/system/key_sequences.h"
 #include "hosts/system/system_facts.h"
 #include "platform/cp437.h"
@@ -24,10 +25,6 @@ volatile std::sig_atomic_t break_requested = 0;
 
 void OnInterrupt(int) { break_requested = 1; }
 
-// A request to end from outside is Ctrl+Break, as on the other hosts: the
-// game says its message and ends with 1 (and its recovery trace is kept).
-constexpr std::array<int, 3> kInterrupts = {SIGINT, SIGTERM, SIGHUP};
-
 KeyEvent Char(uint8_t code) { return {KeyEvent::Kind::Key, platform::CharKey(code)}; }
 KeyEvent Extended(uint8_t scan) { return {KeyEvent::Kind::Key, platform::ExtendedKey(scan)}; }
 
@@ -41,7 +38,7 @@ struct PlainHost::State {
   bool line_open = false;        // keys of the current line were taken, not its end
   bool any_key_awaited = false;  // the next read takes its key's whole line
   uint64_t now_us = 0;
-  std::array<struct sigaction, kInterrupts.size()> previous_interrupts{};
+  std::array<struct sigaction, kInterruptSignals.size()> previous_interrupts{};
 
   // Makes sure at least `count` bytes are pending; false at end of input or
   // when a break interrupts the read.
@@ -156,14 +153,14 @@ PlainHost::PlainHost(int input_fd, std::FILE* output) : state_(std::make_unique<
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < kInterrupts.size(); ++i) {
-    sigaction(kInterrupts[i], &action, &state_->previous_interrupts[i]);
+  for (size_t i = 0; i < kInterruptSignals.size(); ++i) {
+    sigaction(kInterruptSignals[i], &action, &state_->previous_interrupts[i]);
   }
 }
 
 PlainHost::~PlainHost() {
-  for (size_t i = 0; i < kInterrupts.size(); ++i) {
-    sigaction(kInterrupts[i], &state_->previous_interrupts[i], nullptr);
+  for (size_t i = 0; i < kInterruptSignals.size(); ++i) {
+    sigaction(kInterruptSignals[i], &state_->previous_interrupts[i], nullptr);
   }
 }
 

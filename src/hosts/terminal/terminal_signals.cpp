@@ -11,13 +11,14 @@
 #include <csignal>
 #include <cstring>
 
+#include "hosts/system/interrupt_signals.h"
+
 namespace hosts {
 namespace {
 
-constexpr std::array<int, 3> kInterrupts = {SIGINT, SIGTERM, SIGHUP};
 // A quit sent from outside dies with a core dump as a crash does.
 constexpr std::array<int, 6> kCrashes = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-constexpr size_t kHandled = kInterrupts.size() + kCrashes.size() + 1;
+constexpr size_t kHandled = kInterruptSignals.size() + kCrashes.size() + 1;
 
 // Everything the handlers touch lives here, outside any object.
 std::atomic<bool> interrupt_arrived = false;
@@ -95,7 +96,7 @@ TerminalSignals::TerminalSignals() {
   own_stack.ss_size = crash_stack.size();
   sigaltstack(&own_stack, &previous_stack);
   size_t slot = 0;
-  for (int signal_number : kInterrupts) Handle(slot++, signal_number, OnInterrupt, SA_RESTART);
+  for (int signal_number : kInterruptSignals) Handle(slot++, signal_number, OnInterrupt, SA_RESTART);
   Handle(slot++, SIGWINCH, OnResize, SA_RESTART);
   for (int signal_number : kCrashes) Handle(slot++, signal_number, OnCrash, SA_ONSTACK);
 }
