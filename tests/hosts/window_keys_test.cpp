@@ -5,7 +5,7 @@
 
 namespace {
 
-using hosts::WindowKey;
+using hosts::KeyAction;
 using platform::CharKey;
 using platform::ExtendedKey;
 
@@ -18,12 +18,12 @@ SDL_Keysym Keysym(SDL_Keycode sym, uint16_t mod = KMOD_NONE, SDL_Scancode scanco
 }
 
 TEST(WindowKeysTest, KeysBecomeWhatThePcDelivers) {
-  const WindowKey kBreak{WindowKey::Kind::Break, {}};
-  const WindowKey kFullscreen{WindowKey::Kind::ToggleFullscreen, {}};
-  auto key = [](platform::Key k) { return WindowKey{WindowKey::Kind::Key, k}; };
+  const KeyAction kBreak{KeyAction::Kind::Break, {}};
+  const KeyAction kFullscreen{KeyAction::Kind::ToggleFullscreen, {}};
+  auto key = [](platform::Key k) { return KeyAction{KeyAction::Kind::Key, k}; };
   struct Case {
     SDL_Keysym keysym;
-    std::optional<WindowKey> expected;
+    std::optional<KeyAction> expected;
   };
   const Case cases[] = {
       {Keysym(SDLK_RETURN), key(CharKey(0x0D))},

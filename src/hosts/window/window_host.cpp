@@ -19,7 +19,6 @@
 
 #include "hosts/audio/speaker_output.h"
 #include "hosts/keyboard/typed_text.h"
-#include "hosts/picture/picture_placement.h"
 #include "hosts/picture/screen_changes.h"
 #include "hosts/picture/screen_picture.h"
 #include "hosts/picture/standard_font.h"
@@ -206,10 +205,10 @@ void WindowHost::State::Handle(const SDL_Event& event) {
       break_pending = true;
       break;
     case SDL_KEYDOWN:
-      if (std::optional<WindowKey> key = TranslateKey(event.key.keysym)) {
-        if (key->kind == WindowKey::Kind::Break) break_pending = true;
-        if (key->kind == WindowKey::Kind::ToggleFullscreen) ToggleFullscreen();
-        if (key->kind == WindowKey::Kind::Key) keys.push_back(key->key);
+      if (std::optional<KeyAction> key = TranslateKey(event.key.keysym)) {
+        if (key->kind == KeyAction::Kind::Break) break_pending = true;
+        if (key->kind == KeyAction::Kind::ToggleFullscreen) ToggleFullscreen();
+        if (key->kind == KeyAction::Kind::Key) keys.push_back(key->key);
       }
       break;
     case SDL_TEXTINPUT:

@@ -77,7 +77,7 @@ Keypad KeypadOf(SDL_Scancode scancode) {
 
 }  // namespace
 
-std::optional<WindowKey> TranslateKey(const SDL_Keysym& keysym) {
+std::optional<KeyAction> TranslateKey(const SDL_Keysym& keysym) {
   PressedKey pressed;
   pressed.name = NameOf(keysym.sym);
   pressed.keypad = KeypadOf(keysym.scancode);

@@ -9,11 +9,9 @@
 
 namespace hosts {
 
-// What a key pressed in the window means. Letters and signs come from the
+// What a key pressed in the window means: an SDL key event through the
+// keyboard table every host shares. Letters and signs come from the
 // window's text input instead, already composed.
-using WindowKey = KeyAction;
-
-// An SDL key event through the keyboard table every host shares.
-std::optional<WindowKey> TranslateKey(const SDL_Keysym& keysym);
+std::optional<KeyAction> TranslateKey(const SDL_Keysym& keysym);
 
 }  // namespace hosts
