@@ -6,69 +6,21 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-extern char** environ;
-
 namespace testing_support {
-
-struct Result {
-  std::string output;
-  int exit_code = -1;
-};
-
-// Runs the program with the arguments, the given standard input, and
-// standard output captured.
-inline Result RunProgram(const std::vector<std::string>& arguments, const std::string& input) {
-  const char* binary = std::getenv("MORVANDIA_BINARY");
-  EXPECT_NE(binary, nullptr) << "MORVANDIA_BINARY names the program under test";
-  if (!binary) return {};
-  int in[2], out[2];
-  EXPECT_EQ(pipe(in), 0);
-  EXPECT_EQ(pipe(out), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-  std::vector<char*> argv{const_cast<char*>(binary)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawn_error = posix_spawn(&pid, binary, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(in[0]);
-  close(out[1]);
-  // Without a program on the other end, writing the input would end the
-  // test with SIGPIPE instead of a failure.
-  EXPECT_EQ(spawn_error, 0) << "cannot start " << binary;
-  if (spawn_error != 0) {
-    close(in[1]);
-    close(out[0]);
-    return {};
-  }
-  // The game's answers are short; the whole input fits the pipe at once.
-  EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  close(in[1]);
-  Result result;
-  char buffer[4096];
-  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, got);
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 // The real program with its standard input a pipe kept open until Finish,
 // so that a test can signal it while it runs, and its standard error read
@@ -98,6 +50,9 @@ class RunningProgram {
     std::vector<char*> argv{const_cast<char*>(binary)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // Closed by a successful exec; otherwise the child writes why it failed.
+    int exec_failure[2];
+    EXPECT_EQ(pipe2(exec_failure, O_CLOEXEC), 0);
     child_ = fork();
     if (child_ == 0) {
       dup2(in[0], STDIN_FILENO);
@@ -114,11 +69,26 @@ class RunningProgram {
         }
       }
       execv(binary, argv.data());
+      const int error = errno;
+      (void)!write(exec_failure[1], &error, sizeof error);
       _exit(127);
     }
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    close(exec_failure[1]);
+    int error = 0;
+    const bool started = read(exec_failure[0], &error, sizeof error) == 0;
+    close(exec_failure[0]);
+    // Without a program on the other end, writing the input would end the
+    // test with SIGPIPE instead of a failure.
+    EXPECT_TRUE(started) << "cannot start " << binary << ": " << std::strerror(error);
+    if (!started) {
+      waitpid(child_, nullptr, 0);
+      child_ = -1;
+      for (int fd : {in[1], out[0], err[0]}) close(fd);
+      return;
+    }
     input_ = in[1];
     output_ = out[0];
     errors_ = err[0];
@@ -142,7 +112,9 @@ class RunningProgram {
   void Write(std::string_view input) {
     EXPECT_EQ(write(input_, input.data(), input.size()), static_cast<ssize_t>(input.size()));
   }
-  void Signal(int signal_number) { kill(child_, signal_number); }
+  void Signal(int signal_number) {
+    if (child_ > 0) kill(child_, signal_number);
+  }
 
   // Reads what the program writes until `done` holds; false if it did not
   // within kPatience.
@@ -163,6 +135,7 @@ class RunningProgram {
   Ended Finish() {
     close(input_);
     input_ = -1;
+    if (child_ < 0) return ended_;
     WaitUntil([&] { return output_ < 0 && errors_ < 0; });
     int status = 0;
     if (output_ >= 0 || errors_ >= 0) kill(child_, SIGKILL);
@@ -200,5 +173,20 @@ class RunningProgram {
   int errors_ = -1;
   Ended ended_;
 };
+
+// What a program that ran wrote and how it ended.
+using Result = RunningProgram::Ended;
+
+// Runs the program with the arguments and the given standard input to its
+// end. Its standard error is passed on to the test's, where it would have
+// written had it run on its own.
+inline Result RunProgram(const std::vector<std::string>& arguments, const std::string& input) {
+  RunningProgram program(arguments, {});
+  // The game's answers are short; the whole input fits the pipe at once.
+  program.Write(input);
+  const Result ended = program.Finish();
+  std::cerr << ended.errors;
+  return ended;
+}
 
 }  // namespace testing_support
