@@ -2,12 +2,9 @@
 // The program itself meeting trace files as players make them.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,20 +89,12 @@ TEST_F(TraceFilesTest, ATraceThatNeverEndsIsReadUpToABoundAndTheGameGoesOn) {
   EXPECT_NE(run.output.find("► TERMINAR\nLamento"), std::string::npos) << run.output;
 }
 
-// The program's standard output and standard error together, and its exit
-// code, with no input.
+// The program's standard output followed by its standard error, and its
+// exit code, with no input.
 testing_support::Result RunWithErrors(const std::vector<std::string>& arguments) {
-  std::string command = std::string("'") + std::getenv("MORVANDIA_BINARY") + "'";
-  for (const std::string& argument : arguments) command += " '" + argument + "'";
-  std::FILE* program = popen((command + " </dev/null 2>&1").c_str(), "r");
-  testing_support::Result result;
-  char buffer[4096];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, program)) > 0;) {
-    result.output.append(buffer, got);
-  }
-  const int status = pclose(program);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  testing_support::Result run = RunProgram(arguments, "");
+  run.output += run.errors;
+  return run;
 }
 
 TEST_F(TraceFilesTest, ATranscriptOntoTheTraceToReplayIsRefusedBeforeAnythingIsWritten) {
