@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "piped_program.h"
+#include "program_binary.h"
 #include "pty_terminal.h"
 #include "temporary_folder.h"
 #include "winning_trace.h"
@@ -41,10 +42,6 @@ class RecoveryProgramTest : public testing::Test {
   std::string State() const { return (root / "state").string(); }
   fs::path Folder() const { return root / "state" / "morvandia"; }
   std::vector<std::string> Environment() const { return {"XDG_STATE_HOME=" + State()}; }
-  static std::string Binary() {
-    const char* binary = std::getenv("MORVANDIA_BINARY");
-    return binary ? binary : "morvandia";
-  }
 
   std::string WriteTrace(const std::string& name, const std::string& contents) const {
     const std::string path = (root / name).string();
@@ -114,7 +111,7 @@ TEST_P(TerminalEndingTest, LeavesTheGameToContinueAndSaysHow) {
   const std::string kept = "abrir puerta\r\natravesar puerta\r\nabrir puerta azul respondiendo Nelu\r\n";
   {
     PtyTerminal terminal(80, 25);
-    terminal.Start({Binary(), trace}, Environment());
+    terminal.Start({testing_support::ProgramBinary(), trace}, Environment());
     ASSERT_TRUE(terminal.WaitForText("¿Qué desea hacer?")) << terminal.Text();
     terminal.Type("abrir puerta azul respondiendo Nelu\r");
     ASSERT_TRUE(WaitForTraces(terminal, [&] { return HoldsTrace(kept); })) << terminal.Text();
@@ -150,7 +147,7 @@ TEST_F(RecoveryProgramTest, AClosedWindowLeavesTheGameToContinue) {
     PtyTerminal terminal(80, 25);
     std::vector<std::string> environment = Environment();
     environment.insert(environment.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
-    terminal.Start({Binary(), "--window", "--mute", trace}, environment);
+    terminal.Start({testing_support::ProgramBinary(), "--window", "--mute", trace}, environment);
     ASSERT_TRUE(WaitForTraces(terminal, [&] { return !Traces().empty(); })) << terminal.Text();
     // The window's system asks it to close; the host reports Ctrl+Break.
     terminal.Signal(SIGTERM);
@@ -245,7 +242,7 @@ TEST_F(RecoveryProgramTest, GamesAtOnceKeepTheirOwnAndTheOneThatEndedLastGoesOn)
   RunProgram({"--plain"}, kMenuStart + "abrir puerta\n");
   const std::string trace = WriteTrace("pasillo.trk", "abrir puerta\r\natravesar puerta\r\n");
   PtyTerminal running(80, 25);
-  running.Start({Binary(), trace}, Environment());
+  running.Start({testing_support::ProgramBinary(), trace}, Environment());
   ASSERT_TRUE(WaitForTraces(running, [&] { return Traces().size() == 2; })) << running.Text();
 
   // The running game's is newer, but it is not to be taken.

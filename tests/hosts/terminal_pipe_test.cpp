@@ -7,20 +7,18 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
+#include "program_binary.h"
 #include "pty_terminal.h"
 #include "temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kProgram = std::getenv("MORVANDIA_BINARY") ? std::getenv("MORVANDIA_BINARY") : "morvandia";
 
 class TerminalPipeTest : public testing::Test {
  protected:
@@ -45,7 +43,7 @@ TEST_F(TerminalPipeTest, ReplayingAPipeNoOneWritesWaitsOnlyUntilABreak) {
   for (int signal_number : kBreaks) {
     SCOPED_TRACE(signal_number);
     PtyTerminal terminal(80, 25);
-    terminal.Start({kProgram, pipe});
+    terminal.Start({testing_support::ProgramBinary(), pipe});
     ASSERT_TRUE(terminal.WaitForText("Inicializando la morvandia...")) << terminal.Text();
     LetItReachTheWait();
     terminal.Signal(signal_number);
@@ -58,7 +56,7 @@ TEST_F(TerminalPipeTest, SavingToAPipeNoOneReadsWaitsOnlyUntilABreak) {
   for (int signal_number : kBreaks) {
     SCOPED_TRACE(signal_number);
     PtyTerminal terminal(80, 25);
-    terminal.Start({kProgram, empty});
+    terminal.Start({testing_support::ProgramBinary(), empty});
     ASSERT_TRUE(terminal.WaitForText("¿Qué desea hacer?")) << terminal.Text();
     terminal.Type("ABRIR PUERTA\r");
     ASSERT_TRUE(terminal.WaitForText("Ok.")) << terminal.Text();

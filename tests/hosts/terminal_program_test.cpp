@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "program_binary.h"
 #include "pty_terminal.h"
 #include "temporary_folder.h"
 
@@ -26,11 +26,10 @@ constexpr int kCyan = 37;
 // The program with an empty trace to replay, which takes it straight to
 // the game without the title and the menu.
 std::vector<std::string> GameCommand() {
-  const char* program = std::getenv("MORVANDIA_BINARY");
   static const testing_support::TemporaryFolder folder("morvandia-terminal");
   const std::string trace = (folder / "empty.trk").string();
   std::ofstream{trace};
-  return {program ? program : "morvandia", trace};
+  return {testing_support::ProgramBinary(), trace};
 }
 
 // The row that holds `utf8`, or -1.

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "program_binary.h"
+
 namespace testing_support {
 
 // The real program with its standard input a pipe kept open until Finish,
@@ -40,14 +42,13 @@ class RunningProgram {
   // `environment`: "NAME=value" entries to set and bare names to unset.
   RunningProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                  Output output = Output::Piped) {
-    const char* binary = std::getenv("MORVANDIA_BINARY");
-    EXPECT_NE(binary, nullptr) << "MORVANDIA_BINARY names the program under test";
-    if (!binary) return;
+    const std::string binary = ProgramBinary();
+    if (binary.empty()) return;
     int in[2], out[2], err[2];
     EXPECT_EQ(pipe(in), 0);
     EXPECT_EQ(pipe(out), 0);
     EXPECT_EQ(pipe(err), 0);
-    std::vector<char*> argv{const_cast<char*>(binary)};
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     // Closed by a successful exec; otherwise the child writes why it failed.
@@ -68,7 +69,7 @@ class RunningProgram {
           putenv(const_cast<char*>(entry.c_str()));
         }
       }
-      execv(binary, argv.data());
+      execv(binary.c_str(), argv.data());
       const int error = errno;
       (void)!write(exec_failure[1], &error, sizeof error);
       _exit(127);
