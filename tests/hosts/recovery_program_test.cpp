@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,9 +53,7 @@ class RecoveryProgramTest : public testing::Test {
     std::vector<std::string> traces;
     if (!fs::exists(Folder())) return traces;
     for (const auto& entry : fs::directory_iterator(Folder())) {
-      if (entry.path().extension() != ".trk") continue;
-      std::ifstream file(entry.path(), std::ios::binary);
-      traces.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      if (entry.path().extension() == ".trk") traces.push_back(testing_support::FileContents(entry.path()));
     }
     return traces;
   }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "console/help_texts.h"
 #include "shell/options.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -29,11 +29,8 @@ std::set<std::string> OptionsIn(std::string_view text) {
 
 // The manual page's source with its escaped hyphens plain.
 std::string Manual() {
-  std::ifstream in(MORVANDIA_MANUAL);
-  std::stringstream source;
-  source << in.rdbuf();
   std::string manual;
-  for (char c : source.str()) {
+  for (char c : testing_support::FileContents(MORVANDIA_MANUAL)) {
     if (c == '-' && !manual.empty() && manual.back() == '\\') manual.pop_back();
     manual += c;
   }
