@@ -51,9 +51,7 @@ void BM_PrepareAndExecute(benchmark::State& state) {
 
   size_t next = 0;
   for (auto _ : state) {
-    game.TakeTypedLine(kTurn[next]);
-    game.PrepareCommand();
-    game.Execute();
+    testing_support::CarryOut(game, kTurn[next]);
     next = (next + 1) % kTurn.size();
     if (next == 0) machine.host.ClearTones();
   }

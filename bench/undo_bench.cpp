@@ -24,9 +24,7 @@ struct Session {
   }
   void Type(const std::string& utf8) {
     game.Won();
-    game.TakeTypedLine(platform::Cp437FromUtf8(utf8));
-    game.PrepareCommand();
-    game.Execute();
+    testing_support::CarryOut(game, platform::Cp437FromUtf8(utf8));
   }
   testing_support::GameMachine<> machine;
   world::Character player{"Indy", "Sad"};

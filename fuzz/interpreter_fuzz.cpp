@@ -31,9 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (data[at] >= 0x20 && line.size() < kMaxLine) line += static_cast<char>(data[at]);
     }
     ++at;
-    game.TakeTypedLine(line);
-    game.PrepareCommand();
-    game.Execute();
+    testing_support::CarryOut(game, line);
     objects = CheckWorld(game, player, objects);
   }
   return 0;

@@ -30,9 +30,7 @@ class WorldSession : public testing_support::GameWindowMachine {
 
   // One command as typed; returns what the game answered.
   std::vector<std::string> Type(const std::string& line) {
-    game.TakeTypedLine(platform::Cp437FromUtf8(line));
-    game.PrepareCommand();
-    game.Execute();
+    testing_support::CarryOut(game, platform::Cp437FromUtf8(line));
     return Said();
   }
 

@@ -75,9 +75,7 @@ class UndoTest : public WorldSession {
     other.MakeFreshWorld();
     for (const char* line : lines) {
       other.Won();
-      other.TakeTypedLine(platform::Cp437FromUtf8(line));
-      other.PrepareCommand();
-      other.Execute();
+      testing_support::CarryOut(other, platform::Cp437FromUtf8(line));
     }
     other.Won();
     window.SetHistory(game.Log());

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <string>
+
+#include "command/game.h"
 #include "command/game_modules.h"
 #include "console/screen_window.h"
 #include "hosts/headless/headless_host.h"
@@ -31,5 +34,13 @@ struct GameMachine {
   platform::PowerOn machine{host};
   GameSetUp<GameWindow> game;
 };
+
+// One command line carried out as the main loop does once it has read it;
+// `cp437` as the game window gives it, in the console font's codes.
+inline void CarryOut(command::Game& game, const std::string& cp437) {
+  game.TakeTypedLine(cp437);
+  game.PrepareCommand();
+  game.Execute();
+}
 
 }  // namespace testing_support
