@@ -7,11 +7,14 @@
 #include <string>
 
 #include "console/console_font.h"
+#include "hosts/picture/screen_picture.h"
 #include "png_picture.h"
 #include "tools/icon_picture.h"
 
 namespace {
 
+using hosts::kCellHeightPx;
+using hosts::kCellWidthPx;
 using icon::kDrawnSizePx;
 using icon::kFriezeTopPx;
 using icon::kPageLeftPx;
@@ -19,7 +22,8 @@ using icon::kTabletTopPx;
 using testing_support::Picture;
 using testing_support::ReadPng;
 
-constexpr int kSizesPx[] = {16, 32, 48, 64, 128, 256};
+// The sizes the build draws.
+constexpr int kSizesPx[] = {MORVANDIA_ICON_SIZES};
 // The sizes at which every pixel of the font is a whole square of pixels.
 constexpr int kSharpSizesPx[] = {64, 128, 256};
 constexpr int kSmallSizesPx[] = {16, 32, 48};
@@ -32,8 +36,6 @@ constexpr uint32_t kGrey = 0xFFAAAAAA;
 constexpr uint32_t kBlack = 0xFF000000;
 
 constexpr uint8_t kMeander = 0xB2;
-constexpr int kCellWidthPx = 8;
-constexpr int kCellHeightPx = 14;
 
 std::string IconFolder(const std::string& size) {
   return std::string(MORVANDIA_ICON_THEME) + "/" + size + "/apps/";
