@@ -15,12 +15,12 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, "/usr/lib/python3/dist-packages")
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+# The browser as the browser test drives it.
+sys.path.insert(0, str(ROOT / "tests/web"))
+from page_driver import browser, poll, transcript  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
 PAGE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build-web/morvandia.html").resolve()
 COMMANDS = 10_000
 # bench/trace_replay_bench's mix without "mirar": looking around wipes the
@@ -32,26 +32,9 @@ IDLE_S = 10
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--window-size=1100,800"):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
-
-def transcript(driver):
-    return driver.execute_script(
-        "return Array.from(document.getElementById('transcript').children, e => e.textContent)")
-
-
 def wait_for(driver, text, timeout_s=120):
-    deadline = time.monotonic() + timeout_s
-    while time.monotonic() < deadline:
-        if any(text in line for line in transcript(driver)):
-            return
-        time.sleep(0.05)
-    sys.exit(f"page_bench: no {text!r} in the transcript")
+    if not poll(lambda: any(text in line for line in transcript(driver)), timeout_s):
+        sys.exit(f"page_bench: no {text!r} in the transcript")
 
 
 def cpu_seconds(user_data_dir):

@@ -17,11 +17,9 @@ import tempfile
 import time
 import unittest
 
-# Debian's Selenium, also when the python3 on the PATH is another one.
-sys.path.insert(0, "/usr/lib/python3/dist-packages")
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
+# First, as it finds Debian's Selenium for the import after it.
+from page_driver import browser, poll, transcript
+from selenium.webdriver.common.keys import Keys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PAGE = pathlib.Path(os.environ.get("MORVANDIA_PAGE", ROOT / "build-web/morvandia.html")).resolve()
@@ -56,12 +54,7 @@ class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.TemporaryDirectory()
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for argument in ("--headless=new", "--no-sandbox", "--window-size=1100,800",
-                         "--autoplay-policy=no-user-gesture-required"):
-            options.add_argument(argument)
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.driver = browser("--autoplay-policy=no-user-gesture-required")
         cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                    {"behavior": "allow", "downloadPath": cls.downloads.name})
         # The page may keep its storage for the origin of file://: every test
@@ -80,16 +73,12 @@ class PageTest(unittest.TestCase):
         self.wait_until(lambda: self.driver.execute_script("return window.Module && Module.calledRun"))
 
     def lines(self):
-        return self.driver.execute_script(
-            "return Array.from(document.getElementById('transcript').children, e => e.textContent)")
+        return transcript(self.driver)
 
     def wait_until(self, condition, what="the page"):
-        deadline = time.monotonic() + TIMEOUT_S
-        while time.monotonic() < deadline:
-            result = condition()
-            if result:
-                return result
-            time.sleep(0.05)
+        result = poll(condition, TIMEOUT_S)
+        if result:
+            return result
         status = self.driver.find_element("id", "status").text
         self.fail(f"waited in vain for {what}; the page says {status!r}; transcript:\n" +
                   "\n".join(self.lines()[-40:]))

@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""The game's page in Debian's Chromium, headless, driven by its chromedriver
+through Selenium: what the browser test and the page's benchmark share."""
+import sys
+import time
+
+# Debian's Selenium, also when the python3 on the PATH is another one; the
+# importers' own imports of selenium find it here too.
+sys.path.insert(0, "/usr/lib/python3/dist-packages")
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+
+
+def browser(*arguments):
+    """Headless Chromium in a window of 1100 by 800 pixels, with the further
+    command-line arguments given."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--window-size=1100,800", *arguments):
+        options.add_argument(argument)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def transcript(driver):
+    """The lines of the page's transcript."""
+    return driver.execute_script(
+        "return Array.from(document.getElementById('transcript').children, e => e.textContent)")
+
+
+def poll(condition, timeout_s):
+    """What `condition` gives once it is true, asked every 50 ms; None if it
+    is not within `timeout_s` seconds."""
+    deadline = time.monotonic() + timeout_s
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.05)
+    return None
