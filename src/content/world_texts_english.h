@@ -480,4 +480,407 @@ inline constexpr std::string_view kDescTalismanDeNieve =
     "water could warm it.";
 }  // namespace room20
 
+namespace room21 {
+// "Stone Door": door to room 20.
+inline constexpr std::string_view kDescPuertaDePiedra = "The stone door that leads to the toy room.";
+inline constexpr std::string_view kCrossPuertaDePiedra = "You go back to the toy room.";
+
+// "Iron Door": door to room 22.
+inline constexpr std::string_view kDescPuertaDeHierro =
+    "A dented iron door: the door of the Ogre's house. A smell of carrion comes from behind it.";
+inline constexpr std::string_view kCrossPuertaDeHierro =
+    "You enter a filthy hall. The smell of carrion turns your stomach.";
+
+// "Stairs": passage to room 27.
+inline constexpr std::string_view kDescEscalera = "A staircase going down among the rubble.";
+inline constexpr std::string_view kCrossEscalera = "You go down into some damp underground galleries.";
+
+// "Desert": passage to room 34.
+inline constexpr std::string_view kDescDesierto = "To the south, the desert stretches away out of sight.";
+inline constexpr std::string_view kCrossDesierto =
+    "You walk for hours through the desert until you reach an oasis.";
+}  // namespace room21
+
+namespace room22 {
+// "Iron Door": door to room 21.
+inline constexpr std::string_view kDescPuertaDeHierro = "The iron door that leads to the ruins.";
+inline constexpr std::string_view kCrossPuertaDeHierro = "You step out into the ruins.";
+
+// "Gray Door": door to room 24.
+inline constexpr std::string_view kDescPuertaGris = "A gray door covered in frost.";
+inline constexpr std::string_view kCrossPuertaGris = "You step out into a frozen courtyard.";
+
+// "Bronze Ring": thing.
+inline constexpr std::string_view kDescAnilloDeBronce =
+    "A bronze ring, a little dented. Someone lost it here long ago.";
+}  // namespace room22
+
+namespace room23 {
+// "Blue Door": door to room 24.
+inline constexpr std::string_view kDescPuertaAzul = "The blue door that leads to the courtyard.";
+inline constexpr std::string_view kCrossPuertaAzul = "You step out into the courtyard.";
+
+// "Canvas": thing.
+inline constexpr std::string_view kDescLienzo =
+    "A canvas with nothing painted on it but three lines that cross one another and form a "
+    "triangle.";
+
+// "Engraving": thing.
+inline constexpr std::string_view kDescGrabado =
+    "An engraving that shows you yourself crossing a bridge, with this very engraving under your "
+    "arm.";
+}  // namespace room23
+
+namespace room24 {
+// "Gray Door": door to room 22.
+inline constexpr std::string_view kDescPuertaGris = "The gray door that leads to the reception hall.";
+inline constexpr std::string_view kCrossPuertaGris = "You enter the reception hall.";
+
+// "Blue Door": door to room 23.
+inline constexpr std::string_view kDescPuertaAzul = "A blue door smeared with paint of every color.";
+inline constexpr std::string_view kCrossPuertaAzul = "You enter a painter's room.";
+
+// "Green Door": door to room 25.
+inline constexpr std::string_view kDescPuertaVerde = "A green door hung with bells that make no sound.";
+inline constexpr std::string_view kCrossPuertaVerde = "You enter the Minstrel's rooms.";
+
+// "Black Door": door to room 26.
+inline constexpr std::string_view kDescPuertaNegra =
+    "A black door, covered in huge scratches and the prints of gigantic hands.";
+inline constexpr std::string_view kCrossPuertaNegra =
+    "You enter the Ogre's bedchamber. The air is unbreathable.";
+}  // namespace room24
+
+namespace room25 {
+// "Green Door": door to room 24.
+inline constexpr std::string_view kDescPuertaVerde = "The green door that leads to the courtyard.";
+inline constexpr std::string_view kCrossPuertaVerde = "You step out into the courtyard.";
+
+// "Stairs": protected door to room 28, safe only carrying "Shield of Achilles".
+inline constexpr std::string_view kDescEscalera =
+    "A staircase sinking into the earth. From its depths comes the whistle of arrows: no one goes "
+    "down it alive without a good shield.";
+inline constexpr std::string_view kCrossEscalera =
+    "You go down behind the shield. The arrows glance off it until you reach the catacombs.";
+
+// "Rope": thing.
+inline constexpr std::string_view kDescCuerda =
+    "A long, strong rope with a hook at one end. It would do for crossing a river.";
+
+// "Minstrel": trader who wants "Harp".
+inline constexpr std::string_view kDescJuglar =
+    "A skinny minstrel, dressed in faded colors, sitting on a trunk.";
+inline constexpr std::string_view kRequestJuglar =
+    "\"How dull! Without an instrument I cannot play a single song.\"";
+inline constexpr std::string_view kAdviceJuglar =
+    "\"A harp! In payment, some advice: if you want to go down to the catacombs, take with you "
+    "something that came out of the forge of Vulcan.\"";
+}  // namespace room25
+
+namespace room26 {
+// "Black Door": door to room 24.
+inline constexpr std::string_view kDescPuertaNegra = "The black door that leads to the courtyard.";
+inline constexpr std::string_view kCrossPuertaNegra = "You step out into the courtyard, breathing deeply.";
+
+// "Inscription": thing.
+inline constexpr std::string_view kDescInscripcion =
+    "On the wall, in huge letters: \"Get out of here, or I will eat you alive!\"";
+
+// "Ogre": creature killed only by "Bucket of Water".
+inline constexpr std::string_view kDescOgro =
+    "A gigantic ogre sleeps snoring on a heap of bones. He has not bathed in years: grime covers "
+    "him like a crust.";
+inline constexpr std::string_view kDeathOgro =
+    "The water pours over the Ogre, who melts away like mud, shouting: \"You will never leave the "
+    "lake with Marmidosa so easily!\" The bucket fills up again by itself.";
+}  // namespace room26
+
+namespace room27 {
+// "Stairs": passage to room 21.
+inline constexpr std::string_view kDescEscalera = "The stairs that go up to the ruins.";
+inline constexpr std::string_view kCrossEscalera = "You go up to the ruins.";
+
+// "Tunnel": protected door to room 28, safe only carrying "Shield of Achilles".
+inline constexpr std::string_view kDescTunel =
+    "A tunnel that goes down toward the catacombs. Its walls bristle with arrows: no one gets "
+    "through it alive without a shield.";
+inline constexpr std::string_view kCrossTunel =
+    "You advance behind the shield, which stops a rain of arrows, and reach the catacombs.";
+
+// "Torch": thing.
+inline constexpr std::string_view kDescAntorcha =
+    "A torch that burns without burning away. Its heat would melt the hardest ice.";
+}  // namespace room27
+
+namespace room28 {
+// "Tunnel": protected door to room 27, safe only carrying "Shield of Achilles".
+inline constexpr std::string_view kDescTunel =
+    "The tunnel that goes up to the underground galleries, bristling with arrows. Without a "
+    "shield, do not try it.";
+inline constexpr std::string_view kCrossTunel =
+    "You climb the tunnel behind the shield and reach the underground galleries.";
+
+// "Stairs": protected door to room 25, safe only carrying "Shield of Achilles".
+inline constexpr std::string_view kDescEscalera =
+    "The stairs that go up to the Minstrel's rooms. Arrows sweep them from top to bottom.";
+inline constexpr std::string_view kCrossEscalera = "You climb the stairs, protected by the shield.";
+
+// "Passage": passage to room 29.
+inline constexpr std::string_view kDescPasadizo = "A passage from which comes a roar of water.";
+inline constexpr std::string_view kCrossPasadizo =
+    "You follow the passage to the brink of some enormous falls.";
+
+// "Bat Skeleton": thing.
+inline constexpr std::string_view kDescEsqueletoDeMurcielago =
+    "The complete skeleton of a giant bat, without a single bone missing. A collector would pay "
+    "well for it.";
+}  // namespace room28
+
+namespace room29 {
+// "Passage": passage to room 28.
+inline constexpr std::string_view kDescPasadizo = "The passage that leads back to the catacombs.";
+inline constexpr std::string_view kCrossPasadizo = "You go back to the catacombs.";
+
+// "Silver Ring": thing.
+inline constexpr std::string_view kDescAnilloDePlata = "A ring of fine silver, shining in spite of the damp.";
+
+// "Waterfall": passage to room 31.
+inline constexpr std::string_view kDescCatarata =
+    "The waters plunge into the abyss. Whoever leaps in here will not be able to come back the "
+    "same way.";
+inline constexpr std::string_view kCrossCatarata =
+    "You leap into the waterfall. You fall and fall until you sink into a deep lake and, to your "
+    "amazement, you can breathe underwater.";
+}  // namespace room29
+
+namespace room31 {
+// "Crevice": protected door to room 32, safe only carrying "Snow Talisman".
+inline constexpr std::string_view kDescGrieta =
+    "A crevice in the rock from which boiling water gushes. Only something very cold would "
+    "protect you as you cross it.";
+inline constexpr std::string_view kCrossGrieta =
+    "The talisman wraps you in a gentle cold and you cross the crevice without being scalded.";
+
+// "Grate": breakable, broken by "Pincers".
+inline constexpr std::string_view kDescReja =
+    "A grate of thick wire covers a hollow in the rock, through which you see a staircase going "
+    "up. The wire would give way only to a good pair of pincers.";
+
+// "Stairs": passage to room 35, hidden in "Grate".
+inline constexpr std::string_view kDescEscalera =
+    "The stairs that climb toward the surface behind the cut grate. There seems to be no way back "
+    "by them.";
+inline constexpr std::string_view kCrossEscalera =
+    "You climb and climb the stairs until you come out on the floor of a cathedral.";
+
+// "Golden Path": barred door to room 33, fatal carrying "Marmidosa".
+inline constexpr std::string_view kDescSenderoDorado =
+    "A path of golden sand climbing toward the shore. Melted swords lie along its sides: no sword "
+    "has ever made it along this path.";
+inline constexpr std::string_view kCrossSenderoDorado =
+    "You follow the golden path and come out on the shore of the lake.";
+
+// "Inscription": thing.
+inline constexpr std::string_view kDescInscripcion =
+    "Carved in a rock: \"Behind the crevice sleeps Marmidosa, the sword.\"";
+
+// "Lake Maiden": trader who wants "Snow Talisman".
+inline constexpr std::string_view kDescDoncellaDelLago =
+    "A maiden with hair of waterweed, pale as the moon, floats above the bottom of the lake.";
+inline constexpr std::string_view kRequestDoncellaDelLago =
+    "\"All my life I have dreamed of entering the Crystal Cave just once, but the water of the "
+    "crevice would scald me.\"";
+inline constexpr std::string_view kAdviceDoncellaDelLago =
+    "\"Thank you! Know that both halves of the manuscript are in the Crystal Tower. To reach the "
+    "second, take the triangle with you.\"";
+}  // namespace room31
+
+namespace room32 {
+// "Crevice": passage to room 31.
+inline constexpr std::string_view kDescGrieta = "The crevice you came in by.";
+inline constexpr std::string_view kCrossGrieta =
+    "You cross the crevice again and come out at the bottom of the lake.";
+
+// "Marmidosa": thing.
+inline constexpr std::string_view kDescMarmidosa =
+    "Marmidosa, the legendary sword. Its blade cuts steel as if it were butter and wounds what "
+    "no ordinary weapon can wound.";
+}  // namespace room32
+
+namespace room33 {
+// "Golden Path": barred door to room 31, fatal carrying "Marmidosa".
+inline constexpr std::string_view kDescSenderoDorado =
+    "The golden path that goes down to the bottom of the lake. No sword can pass along it.";
+inline constexpr std::string_view kCrossSenderoDorado =
+    "You go down the golden path to the bottom of the lake.";
+
+// "Road": passage to room 36.
+inline constexpr std::string_view kDescCamino = "A road that leads away toward the desert.";
+inline constexpr std::string_view kCrossCamino = "You walk under a blazing sun to the desert.";
+}  // namespace room33
+
+namespace room34 {
+// "Desert": passage to room 21.
+inline constexpr std::string_view kDescDesierto = "The desert, stretching away to the north.";
+inline constexpr std::string_view kCrossDesierto = "You cross the desert and reach the ruins.";
+
+// "Camel Route": passage to room 35.
+inline constexpr std::string_view kDescRutaDeLosCamellos = "A route marked by camel tracks.";
+inline constexpr std::string_view kCrossRutaDeLosCamellos =
+    "You follow the camel route to a towering cathedral.";
+
+// "Bucket of Water": thing.
+inline constexpr std::string_view kDescCuboDeAgua =
+    "A bucket full of water from the pond. It is murky, but good enough to wash anybody.";
+
+// "Beggar": trader who wants "Purse".
+inline constexpr std::string_view kDescPordiosero = "A ragged beggar, sitting in the shade of a palm tree.";
+inline constexpr std::string_view kRequestPordiosero =
+    "The beggar says nothing. He only holds out his hand, asking for alms.";
+inline constexpr std::string_view kAdvicePordiosero =
+    "\"God reward you. I will give you some advice: the Ogre will die the day he takes a bath.\"";
+}  // namespace room34
+
+namespace room35 {
+// "Camel Route": passage to room 34.
+inline constexpr std::string_view kDescRutaDeLosCamellos = "The camel route, leading back to the oasis.";
+inline constexpr std::string_view kCrossRutaDeLosCamellos = "You follow the camel route to the oasis.";
+
+// "Door": door to room 36.
+inline constexpr std::string_view kDescPuerta = "A side door of the cathedral.";
+inline constexpr std::string_view kCrossPuerta = "You step out into a scorching desert.";
+
+// "Rosary": thing.
+inline constexpr std::string_view kDescRosario = "A rosary of wooden beads, worn with use.";
+
+// "Bishop": trader who wants "Chair".
+inline constexpr std::string_view kDescObispo =
+    "An aged bishop, leaning on his crosier, his face lined with weariness.";
+inline constexpr std::string_view kRequestObispo =
+    "\"I am too tired to talk... and in this cathedral there is nowhere to sit.\"";
+inline constexpr std::string_view kAdviceObispo =
+    "\"Bless you. Know that only with the Snow Talisman can you reach Marmidosa.\"";
+}  // namespace room35
+
+namespace room36 {
+// "Inscription": thing.
+inline constexpr std::string_view kDescInscripcion =
+    "Carved in a rock: \"Do not cross the road in this direction carrying the object the bishop "
+    "recommends: whoever carries it this way will not reach the lake alive.\"";
+
+// "Road": barred door to room 33, fatal carrying "Snow Talisman".
+inline constexpr std::string_view kDescCamino = "A road that leads toward a lake.";
+inline constexpr std::string_view kCrossCamino = "You follow the road to the shore of a lake.";
+
+// "Door": door to room 35.
+inline constexpr std::string_view kDescPuerta = "The side door of the cathedral.";
+inline constexpr std::string_view kCrossPuerta = "You enter the cathedral.";
+
+// "Wall": breakable, broken by "Green Stone".
+inline constexpr std::string_view kDescMuralla =
+    "The second wall of Morvandia, of stone veined with green. A scent of flowers comes from the "
+    "other side.";
+
+// "Flower Avenue": passage to room 37, hidden in "Wall".
+inline constexpr std::string_view kDescAvenidaDeLasFlores =
+    "An avenue lined with flowers, opened up behind the fallen wall.";
+inline constexpr std::string_view kCrossAvenidaDeLasFlores = "You walk along the flower avenue to a valley.";
+
+// "Shield of Achilles": thing.
+inline constexpr std::string_view kDescEscudoDeAquiles =
+    "The shield of Achilles, forged by Vulcan. No arrow can pierce it.";
+}  // namespace room36
+
+namespace room37 {
+// "Flower Avenue": passage to room 36.
+inline constexpr std::string_view kDescAvenidaDeLasFlores = "The flower avenue, leading back to the desert.";
+inline constexpr std::string_view kCrossAvenidaDeLasFlores = "You go back to the desert.";
+
+// "Mountains": passage to room 38.
+inline constexpr std::string_view kDescMontanas = "Snowy mountains. The highest of them is the Black Peak.";
+inline constexpr std::string_view kCrossMontanas = "You climb the mountains to the summit of the Black Peak.";
+
+// "Camel": trader who wants "Bottle of Wine".
+inline constexpr std::string_view kDescCamello = "A camel with a mocking look, chewing its cud endlessly.";
+inline constexpr std::string_view kRequestCamello =
+    "\"More! I want more!\" The camel looks at you as if you owed it something to drink.";
+inline constexpr std::string_view kAdviceCamello =
+    "\"Hic! What good wine! In payment, a secret: I carried the Wizard's bride on my hump on her "
+    "wedding day. Her name was Irma Dovi.\"";
+
+// "Bag of Seeds": thing.
+inline constexpr std::string_view kDescBolsaDeSemillas = "A bag of wheat seeds, ready for sowing.";
+}  // namespace room37
+
+namespace room38 {
+// "Mountains": passage to room 37.
+inline constexpr std::string_view kDescMontanas = "The mountains that lead down to the valley.";
+inline constexpr std::string_view kCrossMontanas = "You come down the mountain to the valley.";
+
+// "Precipice": protected door to room 40, safe only carrying "Pogo Stick".
+inline constexpr std::string_view kDescPrecipicio =
+    "A sheer precipice. Far below you can make out the rooftops of a city. To jump without "
+    "something to cushion the fall would be death.";
+inline constexpr std::string_view kCrossPrecipicio =
+    "You jump. The spring of the pogo stick cushions the fall and you land safe and sound in a "
+    "city.";
+
+// "Hillside": passage to room 42.
+inline constexpr std::string_view kDescLadera = "A gentle hillside sloping down toward some fields.";
+inline constexpr std::string_view kCrossLadera = "You go down the hillside to a cultivated field.";
+
+// "Wooden Door": door to room 39.
+inline constexpr std::string_view kDescPuertaDeMadera =
+    "The door of a hut. From inside comes the sound of prayer.";
+inline constexpr std::string_view kCrossPuertaDeMadera = "You enter a monk's hut.";
+}  // namespace room38
+
+namespace room39 {
+// "Wooden Door": door to room 38.
+inline constexpr std::string_view kDescPuertaDeMadera = "The wooden door that leads to the summit.";
+inline constexpr std::string_view kCrossPuertaDeMadera = "You step out onto the snowy summit.";
+
+// "Monk": trader who wants "Rosary".
+inline constexpr std::string_view kDescMonje =
+    "A monk in a brown habit, his knees worn from so much praying.";
+inline constexpr std::string_view kRequestMonje =
+    "\"Forgive me, I am busy. My rosary broke and I have to pick up the beads.\"";
+inline constexpr std::string_view kAdviceMonje =
+    "\"Thank you, brother. If you want to go down the precipice, carry something to cushion the "
+    "fall.\"";
+}  // namespace room39
+
+namespace room40 {
+// "Inscription": thing.
+inline constexpr std::string_view kDescInscripcion =
+    "Carved on a pedestal: \"Only those who built Morvandia know the way out.\"";
+
+// "Tunnel": passage to room 21.
+inline constexpr std::string_view kDescTunel = "A tunnel that leaves the city to the north.";
+inline constexpr std::string_view kCrossTunel =
+    "You walk through a very long tunnel and come out in the ruins.";
+
+// "Stairs": passage to room 37.
+inline constexpr std::string_view kDescEscalera = "An endless staircase going down from the city.";
+inline constexpr std::string_view kCrossEscalera = "You go down the stairs to a valley.";
+
+// "Iron Door": door to room 41.
+inline constexpr std::string_view kDescPuertaDeHierro = "A rusty iron door, the door of a hut.";
+inline constexpr std::string_view kCrossPuertaDeHierro = "You enter the Sage's hut.";
+
+// "Crystal Statue": breakable, broken by "Glass Cutter".
+inline constexpr std::string_view kDescEstatuaDeCristal =
+    "The crystal statue of a young man clutching his right leg in pain. He seems to be "
+    "breathing. The glass would have to be cut to set him free.";
+
+// "Horante": trader who wants "Devil Doll", hidden in "Crystal Statue".
+inline constexpr std::string_view kDescHorante =
+    "A young man, now free of the glass, who limps on his right leg.";
+inline constexpr std::string_view kRequestHorante = "\"Oh, my right leg! The pain will not let me speak...\"";
+inline constexpr std::string_view kAdviceHorante =
+    "\"Thank you, it no longer hurts. Find the two halves of the manuscript and read them in a "
+    "mirror, line by line, one beside the other. Do what they say and Morvandia will let you "
+    "go.\"";
+}  // namespace room40
+
 }  // namespace content::world_texts_english
