@@ -883,4 +883,323 @@ inline constexpr std::string_view kAdviceHorante =
     "go.\"";
 }  // namespace room40
 
+namespace room41 {
+// "Iron Door": door to room 40.
+inline constexpr std::string_view kDescPuertaDeHierro = "The iron door that leads to the city.";
+inline constexpr std::string_view kCrossPuertaDeHierro = "You step out into the abandoned city.";
+
+// "Sage": trader who wants "Bat Skeleton".
+inline constexpr std::string_view kDescSabio =
+    "An old man with a long beard, surrounded by skeletons, turning a twisted ring of paper "
+    "between his fingers.";
+inline constexpr std::string_view kRequestSabio =
+    "\"Do not distract me. I am very busy with this twisted paper ring.\"";
+inline constexpr std::string_view kAdviceSabio =
+    "\"A bat for my collection! Know that nothing fascinates me like the Moebius strip: its inside "
+    "becomes its outside. It is the only ring with no other side.\"";
+
+// "Moebius Strip": thing.
+inline constexpr std::string_view kDescCintaDeMoebius =
+    "A strip of paper given a half twist and glued at its ends: a ring with only one side.";
+
+// "Pendulum": thing.
+inline constexpr std::string_view kDescPendulo = "The brass pendulum of a large wall clock.";
+}  // namespace room41
+
+namespace room42 {
+// "Hillside": passage to room 38.
+inline constexpr std::string_view kDescLadera = "The hillside that climbs to the summit of the Black Peak.";
+inline constexpr std::string_view kCrossLadera = "You climb the hillside to the summit of the Black Peak.";
+
+// "River": protected door to room 43, safe only carrying "Rope".
+inline constexpr std::string_view kDescRio =
+    "A river with a furious current. On the far bank stands a tree where a hook could catch. "
+    "Without a rope, the river would sweep you away.";
+inline constexpr std::string_view kCrossRio =
+    "You throw the rope, the hook catches and you cross the river to the foot of a crystal "
+    "tower.";
+
+// "Pincers": thing.
+inline constexpr std::string_view kDescTenazas =
+    "A blacksmith's pincers, strong enough to cut the thickest wire.";
+
+// "Farmer": trader who wants "Bag of Seeds".
+inline constexpr std::string_view kDescLabrador = "An exhausted farmer, leaning on his hoe.";
+inline constexpr std::string_view kRequestLabrador =
+    "\"Too much land for one man alone... and not a single seed to sow.\"";
+inline constexpr std::string_view kAdviceLabrador =
+    "\"Thank you. A farmer's advice: things are not what they seem. Do not close your mind.\"";
+}  // namespace room42
+
+namespace room43 {
+// "River": protected door to room 42, safe only carrying "Rope".
+inline constexpr std::string_view kDescRio =
+    "The furious river that separates the tower from the field. Without a rope it cannot be "
+    "crossed.";
+inline constexpr std::string_view kCrossRio =
+    "You cross the river hanging from the rope and reach the cultivated field.";
+
+// "Ebony": breakable, broken by "NADA".
+inline constexpr std::string_view kDescEbano =
+    "A block of ebony, harder than anything else. Nothing will ever break it.";
+
+// "Iron Door": door to room 47.
+inline constexpr std::string_view kDescPuertaDeHierro =
+    "An iron door at the base of the tower. Moaning comes from beyond it.";
+inline constexpr std::string_view kCrossPuertaDeHierro = "You go down into some dungeons.";
+
+// "Spiral Stairs": passage to room 44.
+inline constexpr std::string_view kDescEscaleraDeCaracol =
+    "A spiral staircase of crystal that climbs up inside the tower.";
+inline constexpr std::string_view kCrossEscaleraDeCaracol = "You climb in a spiral to the top of the tower.";
+}  // namespace room43
+
+namespace room44 {
+// "Spiral Stairs": passage to room 43.
+inline constexpr std::string_view kDescEscaleraDeCaracol =
+    "The spiral staircase that goes down to the foot of the tower.";
+inline constexpr std::string_view kCrossEscaleraDeCaracol =
+    "You go down in a spiral to the foot of the tower.";
+
+// "Sphere": breakable, broken by "Marmidosa".
+inline constexpr std::string_view kDescEsfera =
+    "A sphere of polished steel, without a single seam. Only a legendary sword could split it.";
+
+// "Wooden Tablet": thing, hidden in "Sphere".
+inline constexpr std::string_view kDescTablillaDeMadera =
+    "First half of the manuscript. Read it in a mirror:\r"
+    "HCROT\r"
+    "MULUDNEP\r"
+    "RORRIM\r"
+    "TAOB\r"
+    "ESOR DNOMAID\r"
+    "SELLIHCA FO DLEIHS\r"
+    "PIRTS SUIBEOM\r"
+    "DAED RETHGUAD";
+
+// "Crystal Door": riddle door to room 45.
+inline constexpr std::string_view kDescPuertaDeCristal =
+    "A crystal door with an inscription: \"Only one who knows my full name may enter.\"";
+inline constexpr std::string_view kCrossPuertaDeCristal =
+    "You enter a comfortable bedchamber, full of paintings.";
+inline constexpr std::string_view kQuestionPuertaDeCristal =
+    "What is the full name of the Wizard's daughter?";
+}  // namespace room44
+
+namespace room45 {
+// "Crystal Door": door to room 44.
+inline constexpr std::string_view kDescPuertaDeCristal =
+    "The crystal door that leads to the top of the tower.";
+inline constexpr std::string_view kCrossPuertaDeCristal = "You step out to the top of the tower.";
+
+// "Letter": breakable, broken by anything.
+inline constexpr std::string_view kDescCarta =
+    "\"If you have come this far, you are worthy. Kill my father, the Wizard, with Marmidosa, and "
+    "Morvandia will let you go. So begs your friend Nelu Dovi.\" The paper is so fragile that a "
+    "mere touch would tear it.";
+
+// "Secret Door": protected door to room 46, safe only carrying "Canvas", hidden in
+// "Letter".
+inline constexpr std::string_view kDescPuertaSecreta =
+    "A secret door, hidden until now behind the letter. In its center is a hollow in the shape of "
+    "a triangle.";
+inline constexpr std::string_view kCrossPuertaSecreta =
+    "The triangle of the canvas fits the hollow and you enter a secret bedchamber.";
+
+// "Mirror": thing.
+inline constexpr std::string_view kDescEspejo =
+    "A hand mirror with a silver frame, taken from some dressing table. In it, letters read "
+    "backward.";
+}  // namespace room45
+
+namespace room46 {
+// "Secret Door": door to room 45.
+inline constexpr std::string_view kDescPuertaSecreta =
+    "The secret door that leads to the bedchamber of the Wizard's daughter.";
+inline constexpr std::string_view kCrossPuertaSecreta =
+    "You go back to the bedchamber of the Wizard's daughter.";
+
+// "Daughter": serpent killed only by "Needle".
+inline constexpr std::string_view kDescHijaDelHechicero =
+    "A huge three-headed serpent, all three heads with the face of the girl in the portraits. "
+    "It hisses: \"No one leaves here.\"";
+inline constexpr std::string_view kDeathHijaDelHechicero =
+    "One of the three heads screams before dying: \"To get out, you will have to kill all who "
+    "lied to you!\"";
+
+// "Chalice": thing that appears when the "Daughter" dies.
+inline constexpr std::string_view kDescCaliz =
+    "The following words are engraved on it:\r"
+    "\r"
+    "\"STSEUG EHT HTIW\r"
+    "SEKOMS ENO EREHW\r"
+    "MOOR S'RETHGUAD EHT NI\r"
+    "KNAB YTSIM EHT NO\r"
+    "MOTTOB EKAL EHT TA\r"
+    "YTIC DENODNABA EHT NI\r"
+    "TOOF S'REWOT EHT TA\r"
+    "EID RETSNOM EHT TEL\"";
+}  // namespace room46
+
+namespace room47 {
+// "Iron Door": door to room 43.
+inline constexpr std::string_view kDescPuertaDeHierro =
+    "The iron door that goes up to the foot of the tower.";
+inline constexpr std::string_view kCrossPuertaDeHierro = "You go up to the foot of the tower.";
+
+// "Grate": door to room 48, opened by a password.
+inline constexpr std::string_view kDescReja =
+    "The grate of a cell. A plate reads: \"I obey my jailer only when he says his name.\"";
+inline constexpr std::string_view kCrossReja = "You enter a cell whose floor bristles with blades.";
+
+// "Gray Door": door to room 49.
+inline constexpr std::string_view kDescPuertaGris = "A gray door, at the end of the corridor of cells.";
+inline constexpr std::string_view kCrossPuertaGris =
+    "You enter a circular room with red stained-glass windows.";
+
+// "Jailer": creature killed only by "Marmidosa".
+inline constexpr std::string_view kDescCarcelero =
+    "A gigantic jailer with skin of stone and a bunch of keys at his belt. Ordinary weapons "
+    "shatter against him.";
+inline constexpr std::string_view kDeathCarcelero =
+    "Marmidosa cleaves the jailer in two. With his last breath he moans: \"I, Tobal... the only "
+    "one who opened the grate... by saying my name...\"";
+}  // namespace room47
+
+namespace room48 {
+// "Grate": door to room 47, opened by a password.
+inline constexpr std::string_view kDescReja =
+    "The grate of the cell. On this side it bears the same plate: \"I obey my jailer only when "
+    "he says his name.\"";
+inline constexpr std::string_view kCrossReja = "You step out into the dungeons.";
+
+// "Hooded Man": trader who wants "Recipe".
+inline constexpr std::string_view kDescEncapuchado = "A hooded prisoner, sitting motionless on the blades.";
+inline constexpr std::string_view kRequestEncapuchado =
+    "\"They took the only thing I had: a cooking recipe written in my own hand. Have you seen "
+    "it?\"";
+inline constexpr std::string_view kAdviceEncapuchado =
+    "\"My recipe! I will tell you something I know about this house: the Wizard's daughter does "
+    "not bear her father's surname, but her mother's.\"";
+}  // namespace room48
+
+namespace room49 {
+// "Gray Door": door to room 47.
+inline constexpr std::string_view kDescPuertaGris = "The gray door that leads to the dungeons.";
+inline constexpr std::string_view kCrossPuertaGris = "You step out into the dungeons.";
+
+// "Inscription": thing.
+inline constexpr std::string_view kDescInscripcion =
+    "On the floor, in bronze letters: \"Here begins the test of the rings. Go on with the chosen "
+    "ring and leave the others.\"";
+
+// "Bow": thing.
+inline constexpr std::string_view kDescArco = "A hunting bow of supple wood, with an arrow already nocked.";
+
+// "Tunnel": protected door to room 14, safe only carrying "Bow".
+inline constexpr std::string_view kDescTunel =
+    "A tunnel curved like a bow. Above the entrance a hunting bow is carved, with a legend: "
+    "\"Without it, let no one pass.\"";
+inline constexpr std::string_view kCrossTunel =
+    "You walk through the tunnel, bow in hand, and come out in a huge dining room.";
+
+// "Green Door": barred door to room 50, fatal carrying "Gold Ring".
+inline constexpr std::string_view kDescPuertaVerde =
+    "A green door. On its frame is carved a gold ring split in two.";
+inline constexpr std::string_view kCrossPuertaVerde = "You enter an empty room.";
+}  // namespace room49
+
+namespace room50 {
+// "Green Door": barred door to room 49, fatal carrying "Gold Ring".
+inline constexpr std::string_view kDescPuertaVerde = "The green door, with its gold ring split in two.";
+inline constexpr std::string_view kCrossPuertaVerde = "You go back to the antechamber of red stained glass.";
+
+// "Blue Door": barred door to room 51, fatal carrying "Silver Ring".
+inline constexpr std::string_view kDescPuertaAzul =
+    "A blue door. On its frame is carved a silver ring split in two.";
+inline constexpr std::string_view kCrossPuertaAzul =
+    "You enter another empty room, identical to the one before.";
+}  // namespace room50
+
+namespace room51 {
+// "Blue Door": barred door to room 50, fatal carrying "Silver Ring".
+inline constexpr std::string_view kDescPuertaAzul = "The blue door, with its silver ring split in two.";
+inline constexpr std::string_view kCrossPuertaAzul = "You go back to the room before.";
+
+// "White Door": barred door to room 52, fatal carrying "Bronze Ring".
+inline constexpr std::string_view kDescPuertaBlanca =
+    "A white door. On its frame is carved a bronze ring split in two.";
+inline constexpr std::string_view kCrossPuertaBlanca = "You enter a third room, identical to the other two.";
+}  // namespace room51
+
+namespace room52 {
+// "White Door": barred door to room 51, fatal carrying "Bronze Ring".
+inline constexpr std::string_view kDescPuertaBlanca = "The white door, with its bronze ring split in two.";
+inline constexpr std::string_view kCrossPuertaBlanca = "You go back to the room before.";
+
+// "Triangular Door": protected door to room 53, safe only carrying "Moebius Strip".
+inline constexpr std::string_view kDescPuertaTriangular =
+    "A triangular door. On the lintel you read: \"Only one who carries the ring with no other "
+    "side may pass.\"";
+inline constexpr std::string_view kCrossPuertaTriangular =
+    "You go through the triangular door and come before a towering wall.";
+}  // namespace room52
+
+namespace room53 {
+// "Triangular Door": protected door to room 52, safe only carrying "Moebius Strip".
+inline constexpr std::string_view kDescPuertaTriangular =
+    "The triangular door. Without the ring with no other side, do not go through it.";
+inline constexpr std::string_view kCrossPuertaTriangular = "You go back to the last room of the test.";
+
+// "Bridge": protected door to room 54, safe only carrying "Engraving".
+inline constexpr std::string_view kDescPuente =
+    "A bridge so thin it seems drawn on the air. It holds up only those who have already seen "
+    "themselves crossing it.";
+inline constexpr std::string_view kCrossPuente =
+    "You cross the bridge without looking down and come before an enormous pyramid.";
+
+// "Wall": breakable, broken by "NADA".
+inline constexpr std::string_view kDescMuralla =
+    "The third wall, smooth as a mirror. Behind it you hear birds singing. Nothing in the world "
+    "will ever break it.";
+
+// "Guardian": trader who wants "Hat".
+inline constexpr std::string_view kDescGuardian = "A guardian in armor, sweating buckets under the sun.";
+inline constexpr std::string_view kRequestGuardian = "\"What heat! This sun is cooking me inside my armor.\"";
+inline constexpr std::string_view kAdviceGuardian =
+    "\"Thank you. I will tell you a story: once there was a hero who killed a giant serpent with "
+    "a simple needle.\"";
+}  // namespace room53
+
+namespace room54 {
+// "Bridge": protected door to room 53, safe only carrying "Engraving".
+inline constexpr std::string_view kDescPuente = "The bridge that seems drawn on the air.";
+inline constexpr std::string_view kCrossPuente = "You cross the bridge and go back to the edge of Morvandia.";
+
+// "Ice Column": breakable, broken by "Torch".
+inline constexpr std::string_view kDescColumnaDeHielo =
+    "A column of blue ice, hard as diamond. Inside it you can make out an oak door. Only fire "
+    "could get the better of it.";
+
+// "Oak Door": riddle door to room 55, hidden in "Ice Column".
+inline constexpr std::string_view kDescPuertaDeRoble =
+    "An oak door with a carved hourglass, set upside down.";
+inline constexpr std::string_view kCrossPuertaDeRoble = "You enter the Wizard's chambers.";
+inline constexpr std::string_view kQuestionPuertaDeRoble = "Who turned Caronte's hourglass upside down?";
+}  // namespace room54
+
+namespace room55 {
+// "Oak Door": door to room 54.
+inline constexpr std::string_view kDescPuertaDeRoble = "The oak door that leads to the pyramid.";
+inline constexpr std::string_view kCrossPuertaDeRoble = "You step out into the pyramid.";
+
+// "Wizard": trader who wants "Marmidosa".
+inline constexpr std::string_view kDescHechicero =
+    "An old man in a starry robe, with sad eyes, who watches you without fear.";
+inline constexpr std::string_view kRequestHechicero = "He does not wish to speak with you.";
+inline constexpr std::string_view kAdviceHechicero =
+    "\"Thank you for giving me back my sword. I am not your enemy: it was all my daughter's "
+    "doing. Break the letter she left in the Crystal Tower and you will learn the truth.\"";
+}  // namespace room55
+
 }  // namespace content::world_texts_english
