@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/name_locks.h"
+
 // The recovery trace: the world's history kept, after every command that
 // changes it, as an ordinary trace file in the user's state folder, so that
 // a game that ends without a save the player chose can be gone on with.
-// Every running game has a file of its own, with a lock that the system
-// drops when the program dies, so that games played at once never mix.
+// Every running game has a file of its own, and a lock file beside it whose
+// lock it holds while it runs, so that games played at once never mix. The
+// lock file stays as long as the trace does and holds the game's place in
+// the order in which games started and ended, which tells the game that
+// ended last, whatever times the files carry.
 namespace command {
 
 // "$XDG_STATE_HOME/morvandia", or "~/.local/state/morvandia"; empty when
@@ -18,9 +24,11 @@ std::string RecoveryFolder();
 
 class RecoveryTrace {
  public:
-  // A trace of this run's own in the folder, made (mode 0700) if need be;
-  // nothing when the folder cannot be made or locked, and `error` says why.
-  static std::unique_ptr<RecoveryTrace> Open(const std::string& folder, std::string& error);
+  // A trace of this run's own in the folder, made (mode 0700) if need be,
+  // its claim held through `locks`; nothing when the folder cannot be made
+  // or locked, and `error` says why.
+  static std::unique_ptr<RecoveryTrace> Open(const std::string& folder, std::string& error,
+                                             platform::NameLocks& locks = platform::SystemLocks());
   ~RecoveryTrace();
   RecoveryTrace(const RecoveryTrace&) = delete;
   RecoveryTrace& operator=(const RecoveryTrace&) = delete;
@@ -43,19 +51,20 @@ class RecoveryTrace {
   const std::string& Path() const { return path_; }
 
  private:
-  RecoveryTrace(std::string folder, std::string base, int lock_fd);
+  RecoveryTrace(std::string folder, std::string base, int lock_fd, platform::NameLocks& locks);
   // Removes the claimed trace, now that this run's own holds its game.
   void ReleaseClaimed();
 
   std::string folder_;
   std::string path_;       // this run's trace
-  std::string lock_path_;  // held locked for as long as the run lasts
-  int lock_fd_;
+  std::string lock_path_;  // locked for as long as the run lasts
+  int lock_fd_;            // open to write the run's order in
+  platform::NameLocks& locks_;
   std::vector<std::string> lines_;  // as last written
   bool kept_ = false;
   bool write_failed_ = false;
   std::string claimed_path_;
-  int claimed_lock_fd_ = -1;
+  std::string claimed_lock_path_;
   std::vector<std::string> claimed_lines_;
 };
 

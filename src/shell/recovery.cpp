@@ -3,10 +3,11 @@
 
 namespace shell {
 
-std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& problem) {
+std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& problem,
+                                                     platform::NameLocks& locks) {
   std::string error;
   std::unique_ptr<command::RecoveryTrace> recovery =
-      command::RecoveryTrace::Open(command::RecoveryFolder(), error);
+      command::RecoveryTrace::Open(command::RecoveryFolder(), error, locks);
   if (!recovery) {
     problem = resume ? "no se puede continuar ninguna partida: " + error
                      : "la partida no se guarda para continuarla: " + error;

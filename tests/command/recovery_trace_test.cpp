@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,38 +85,125 @@ TEST_F(RecoveryTraceTest, KeepsTheHistoryAsATraceInAFolderOfTheUsersOwn) {
   EXPECT_FALSE(fs::exists(recovery->Path()));
 }
 
+// Which game ended last is told by the order the lock files hold; the
+// files' times (which a browser's storage may restore or round) say the
+// opposite here.
 TEST_F(RecoveryTraceTest, ClaimsTheTraceThatEndedLastOfNoRunningGameAndRemovesItOnceReplaced) {
   fs::create_directories(folder);
   Write("partida-1-1.trk", "abrir puerta\r\n");
+  Write("partida-1-1.lock", "3\n");
   Write("partida-2-2.trk", "abrir puerta\r\natravesar puerta\r\n");
+  Write("partida-2-2.lock", "5\n");
   Write("partida-3-3.trk", "abrir puerta\r\natravesar puerta\r\nporciento\r\n");
+  Write("partida-3-3.lock", "7\n");
   Write("partida-4-4.trk", "\r\n");  // nothing to go on with
+  Write("partida-4-4.lock", "9\n");
+  Write("partida-6-6.trk", "mirar\r\n");  // an earlier version's: no lock file
   const auto at = fs::file_time_type::clock::now();
-  fs::last_write_time(fs::path(folder) / "partida-1-1.trk", at - std::chrono::hours(3));
+  fs::last_write_time(fs::path(folder) / "partida-1-1.trk", at + std::chrono::hours(3));
   fs::last_write_time(fs::path(folder) / "partida-2-2.trk", at - std::chrono::hours(2));
-  fs::last_write_time(fs::path(folder) / "partida-3-3.trk", at - std::chrono::hours(1));
-  // The newest is a game still running: its lock is held.
-  const int running = open((fs::path(folder) / "partida-3-3.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  fs::last_write_time(fs::path(folder) / "partida-2-2.lock", at - std::chrono::hours(2));
+  // The last is a game still running: its lock is held.
+  const int running = open((fs::path(folder) / "partida-3-3.lock").c_str(), O_RDWR);
   ASSERT_EQ(flock(running, LOCK_EX | LOCK_NB), 0);
   Write("partida-5-5.lock", "");  // a game that died before it kept anything
 
   auto recovery = Open();
   ASSERT_TRUE(recovery->ClaimLastEnded());
   EXPECT_EQ(recovery->Claimed(), (Lines{"abrir puerta", "atravesar puerta"}));
-  // Another run at once does not take the same one.
+  // Other runs at once do not take the same one.
   auto other = Open();
   ASSERT_TRUE(other->ClaimLastEnded());
   EXPECT_EQ(other->Claimed(), Lines{"abrir puerta"});
+  auto third = Open();
+  ASSERT_TRUE(third->ClaimLastEnded());
+  EXPECT_EQ(third->Claimed(), Lines{"mirar"});
   other.reset();
+  third.reset();
 
   recovery->Keep({"abrir puerta", "atravesar puerta", "mirar"});
-  const std::string own = fs::path(recovery->Path()).filename();
+  const std::string own = fs::path(recovery->Path()).stem();
   recovery.reset();
-  std::vector<std::string> expected = {"partida-1-1.lock", "partida-1-1.trk", own, "partida-3-3.lock",
-                                       "partida-3-3.trk"};
+  std::vector<std::string> expected = {"partida-1-1.lock", "partida-1-1.trk",  own + ".lock",
+                                       own + ".trk",       "partida-3-3.lock", "partida-3-3.trk",
+                                       "partida-6-6.lock", "partida-6-6.trk"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(), expected);
   close(running);
+}
+
+// Runs that keep a game each, started first to last, and the order their
+// games end in; the run that ends last (a killed one never does) is gone on
+// with.
+struct EndingOrder {
+  const char* what;
+  std::vector<int> ends;  // the runs, by their start, in the order they end
+  bool first_killed;      // the first run is killed: its end is never told
+  int gone_on_with;
+};
+
+void PrintTo(const EndingOrder& order, std::ostream* out) { *out << order.what; }
+
+class EndingOrderTest : public RecoveryTraceTest, public testing::WithParamInterface<EndingOrder> {};
+
+TEST_P(EndingOrderTest, TheGameThatEndedLastIsGoneOnWith) {
+  const EndingOrder& order = GetParam();
+  if (order.first_killed) {
+    // A run in a child that dies with its game kept and its end untold.
+    const pid_t child = fork();
+    if (child == 0) {
+      std::string error;
+      command::RecoveryTrace::Open(folder, error).release()->Keep({"juego 0"});
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+  }
+  std::vector<std::unique_ptr<command::RecoveryTrace>> runs;
+  for (int run = order.first_killed ? 1 : 0; run < 3; ++run) {
+    runs.push_back(Open());
+    runs.back()->Keep({"juego " + std::to_string(run)});
+  }
+  const int first = order.first_killed ? 1 : 0;
+  for (int run : order.ends) runs[static_cast<size_t>(run - first)].reset();
+  auto resumed = Open();
+  ASSERT_TRUE(resumed->ClaimLastEnded());
+  EXPECT_EQ(resumed->Claimed(), Lines{"juego " + std::to_string(order.gone_on_with)});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrder, EndingOrderTest,
+                         testing::Values(EndingOrder{"in the order they started", {0, 1, 2}, false, 2},
+                                         EndingOrder{"the first last", {1, 2, 0}, false, 0},
+                                         EndingOrder{"in the reverse order", {2, 1, 0}, false, 0},
+                                         EndingOrder{"the first killed, the others ended", {2, 1}, true, 1}));
+
+// Locks supplied in the place of the system's: the one on a game's name
+// that another program holds keeps its trace from being claimed, though no
+// file is locked.
+class NamedLocks : public platform::NameLocks {
+ public:
+  bool TryLock(const std::string& name) override { return held.insert(name).second; }
+  void Unlock(const std::string& name) override { held.erase(name); }
+  std::set<std::string> held;
+};
+
+TEST_F(RecoveryTraceTest, TheClaimOnARunningGameIsTheSuppliedLocks) {
+  fs::create_directories(folder);
+  Write("partida-1-1.trk", "abrir puerta\r\n");
+  Write("partida-1-1.lock", "1\n");
+  Write("partida-2-2.trk", "abrir puerta\r\natravesar puerta\r\n");
+  Write("partida-2-2.lock", "2\n");
+  NamedLocks locks;
+  locks.held.insert(folder + "/partida-2-2.lock");  // another tab's game
+  std::string error;
+  auto recovery = command::RecoveryTrace::Open(folder, error, locks);
+  ASSERT_NE(recovery, nullptr) << error;
+  EXPECT_TRUE(locks.held.contains(fs::path(recovery->Path()).replace_extension(".lock").string()));
+  ASSERT_TRUE(recovery->ClaimLastEnded());
+  EXPECT_EQ(recovery->Claimed(), Lines{"abrir puerta"});
+  recovery.reset();
+  EXPECT_EQ(locks.held, std::set<std::string>{folder + "/partida-2-2.lock"});
 }
 
 }  // namespace

@@ -248,13 +248,28 @@ TEST_F(RecoveryProgramTest, GamesAtOnceKeepTheirOwnAndTheOneThatEndedLastGoesOn)
       << resumed.output;
   EXPECT_EQ(Traces().size(), 2u);
 
-  // The file system's clock moves in ticks of a few milliseconds; two games
-  // that end within one tick cannot be told apart by it, which no player
-  // meets, so the second ending waits for the next tick.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   running.Signal(SIGHUP);
   EXPECT_EQ(running.WaitForExit(), 1);
   resumed = Continue("");
+  EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
+}
+
+// A game killed (a page reloaded) and one played after it to its end: the
+// later one is gone on with, though the killed one's trace carries a later
+// time (a browser's storage restores and rounds them).
+TEST_F(RecoveryProgramTest, TheGameThatEndedLastIsToldByOrderNotByTime) {
+  {
+    testing_support::RunningProgram killed({"--plain"}, {});
+    killed.Write(kMenuStart + "abrir puerta\n");
+    ASSERT_TRUE(killed.WaitUntil([&] { return HoldsTrace("abrir puerta\r\n"); }));
+    killed.Signal(SIGKILL);
+  }
+  for (const auto& entry : fs::directory_iterator(Folder())) {
+    fs::last_write_time(entry.path(), fs::file_time_type::clock::now() + std::chrono::hours(1));
+  }
+  RunProgram({"--plain"}, kMenuStart + "abrir puerta\natravesar puerta\nterminar\nn\n");
+  EXPECT_EQ(Traces().size(), 2u);
+  const testing_support::Result resumed = Continue("");
   EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
 }
 
