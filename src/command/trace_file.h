@@ -35,17 +35,17 @@ std::string TraceContents(const std::vector<std::string>& lines);
 enum class TraceOrigin {
   // Named by the player: anything but a folder. A pipe is waited for until
   // its writer has written and gone; a Ctrl+Break while it waits or reads
-  // ends the program as it does anywhere; a read error, or a file (or a
-  // device) that goes on past 64 MiB, keeps what was read before.
+  // ends the program as it does anywhere; a read error, or a device or a
+  // pipe that goes on past 64 MiB, keeps what was read before.
   Named,
   // Written by this program in a folder of its own: only a regular file,
   // and one that a read error cuts short is not read at all.
   Own,
 };
 
-// The lines of the trace file at `path`, read up to its first Ctrl+Z and
-// no further than 64 MiB; nothing when it cannot be opened or read as
-// `origin` asks.
+// The lines of the trace file at `path`, read up to its first Ctrl+Z: a
+// regular file whole, whatever its size, anything else no further than
+// 64 MiB; nothing when it cannot be opened or read as `origin` asks.
 std::optional<std::vector<std::string>> ReadTraceFile(const std::string& path, TraceOrigin origin);
 
 // Appends the lines of the file the player named to the log (read as
