@@ -2,7 +2,9 @@
 // A game is never lost: the real program keeps the world's history in the
 // state folder after every command, and "--continue" goes on with the game
 // that ended last without a save the player chose, however it ended.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -271,6 +273,33 @@ TEST_F(RecoveryProgramTest, TheGameThatEndedLastIsToldByOrderNotByTime) {
   EXPECT_EQ(Traces().size(), 2u);
   const testing_support::Result resumed = Continue("");
   EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
+}
+
+// A run killed while it wrote (the recovery trace, or a save in the
+// player's folder) left its temporary file; the next run that writes there
+// removes it, but not the one a writer still running holds.
+TEST_F(RecoveryProgramTest, LeftoversOfKilledWritersAreRemovedByTheNextWriterThere) {
+  const fs::path play = root / "play";
+  fs::create_directories(play);
+  fs::create_directories(Folder());
+  std::vector<int> held;
+  for (const fs::path& folder : {play, Folder()}) {
+    for (const char* name : {".morvandia-Dead01", ".morvandia-Live01"}) {
+      std::ofstream(folder / name, std::ios::binary) << "abrir puerta\r\n";
+    }
+    held.push_back(open((folder / ".morvandia-Live01").c_str(), O_RDONLY));
+    ASSERT_EQ(flock(held.back(), LOCK_EX), 0);
+  }
+  {
+    const testing_support::CurrentFolder playing(play);
+    RunProgram({"--plain"}, kMenuStart + "abrir puerta\nterminar\ns\n");
+  }
+  for (const fs::path& folder : {play, Folder()}) {
+    EXPECT_FALSE(fs::exists(folder / ".morvandia-Dead01")) << folder;
+    EXPECT_TRUE(fs::exists(folder / ".morvandia-Live01")) << folder;
+  }
+  EXPECT_TRUE(fs::exists(play / "TRAVEL.TRK"));
+  for (int fd : held) close(fd);
 }
 
 }  // namespace
