@@ -16,15 +16,22 @@
 #include <utility>
 
 #include "command/trace_file.h"
-#include "platform/file_replace.h"
 #include "platform/open_file.h"
+#include "platform/temporary_file.h"
+#include "platform/write_all.h"
 
+// Everything in the state folder is reached from the folder opened once,
+// after it was found to be the user's own and closed to others, and nothing
+// in it is opened through a link or taken unless it is a regular file: a
+// link or a file planted at one of the program's names can never have the
+// program write to, or make, a file elsewhere.
 namespace command {
 namespace {
 
 constexpr const char* kPrefix = "partida-";
 constexpr const char* kTraceEnd = ".trk";
 constexpr const char* kLockEnd = ".lock";
+constexpr int kOwnFile = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 // Makes the folder and any missing folder above it, each readable by the
 // user alone.
@@ -34,16 +41,47 @@ bool MakeFolders(const std::string& folder) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) break;
   }
+  return true;
+}
+
+// The folder opened, when it is one that the user owns and no one else may
+// write in, as ssh asks of the user's own; -1 and why not.
+int OpenOwnFolder(const std::string& folder, std::string& error) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat st {};
-  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    error = folder + ": " + std::strerror(errno);
+  } else if (st.st_uid != geteuid()) {
+    error = folder + ": esta carpeta no es suya";
+  } else if ((st.st_mode & 022) != 0) {
+    error = folder + ": otros usuarios pueden escribir en esta carpeta";
+  } else {
+    return fd;
+  }
+  if (fd >= 0) close(fd);
+  return -1;
+}
+
+bool Exists(int dir_fd, const std::string& name) {
+  struct stat st {};
+  return fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool IsRegularFile(int dir_fd, const std::string& name) {
+  struct stat st {};
+  return fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
 // The number a lock file holds: the game's place in the order in which
 // games started and ended; 0 for none (a lock file left empty).
-uint64_t OrderIn(const std::string& lock_path) {
-  platform::OpenFile file(open(lock_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+uint64_t OrderIn(int dir_fd, const std::string& lock_name) {
+  platform::OpenFile file(openat(dir_fd, lock_name.c_str(), O_RDONLY | kOwnFile));
+  struct stat st {};
   char digits[24] = {};
-  if (file.fd() < 0 || read(file.fd(), digits, sizeof digits - 1) <= 0) return 0;
+  if (file.fd() < 0 || fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      read(file.fd(), digits, sizeof digits - 1) <= 0) {
+    return 0;
+  }
   return std::strtoull(digits, nullptr, 10);
 }
 
@@ -56,10 +94,15 @@ void WriteOrder(int lock_fd, uint64_t order) {
 
 // The names, without the ending, of the folder's files of this program's
 // that end in `end`.
-std::vector<std::string> BaseNames(const std::string& folder, const char* end) {
+std::vector<std::string> BaseNames(int dir_fd, const char* end) {
   std::vector<std::string> bases;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return bases;
+  const int listing = openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return bases;
+  DIR* dir = fdopendir(listing);
+  if (!dir) {
+    close(listing);
+    return bases;
+  }
   while (dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
     if (!name.starts_with(kPrefix) || !name.ends_with(end)) continue;
@@ -71,17 +114,11 @@ std::vector<std::string> BaseNames(const std::string& folder, const char* end) {
 
 // The next place in the order: after every game whose lock file is in the
 // folder.
-uint64_t NextOrder(const std::string& folder) {
+uint64_t NextOrder(int dir_fd) {
   uint64_t last = 0;
-  for (const std::string& base : BaseNames(folder, kLockEnd)) {
-    last = std::max(last, OrderIn(folder + "/" + base + kLockEnd));
-  }
+  for (const std::string& base : BaseNames(dir_fd, kLockEnd))
+    last = std::max(last, OrderIn(dir_fd, base + kLockEnd));
   return last + 1;
-}
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0;
 }
 
 // Makes a lock file of this run's own, named by the prefix (and a number
@@ -90,16 +127,17 @@ bool Exists(const std::string& path) {
 // none can be made. A name's trace decides too, since where every run has
 // the same process number (a browser page) a game that starts in the
 // second another ended would otherwise write over that game's trace.
-std::string MakeOwnLock(const std::string& prefix, platform::NameLocks& locks, int& lock_fd) {
+std::string MakeOwnLock(int dir_fd, const std::string& folder, const std::string& prefix,
+                        platform::NameLocks& locks, int& lock_fd) {
   for (int number = 0; number < 100; ++number) {
     const std::string base = number == 0 ? prefix : prefix + "-" + std::to_string(number);
-    if (Exists(base + kTraceEnd)) continue;
-    const std::string path = base + kLockEnd;
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (Exists(dir_fd, base + kTraceEnd)) continue;
+    // Made new, never one that was there (a link among them).
+    const int fd = openat(dir_fd, (base + kLockEnd).c_str(), O_RDWR | O_CREAT | O_EXCL | kOwnFile, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return {};
     // Not taken when another run cleared it away as an orphan first.
-    if (locks.TryLock(path)) {
+    if (locks.TryLock(folder + "/" + base + kLockEnd)) {
       lock_fd = fd;
       return base;
     }
@@ -109,13 +147,13 @@ std::string MakeOwnLock(const std::string& prefix, platform::NameLocks& locks, i
 }
 
 // Removes the lock files of games that ended, or died, without a trace.
-void RemoveOrphanLocks(const std::string& folder, platform::NameLocks& locks) {
-  for (const std::string& name : BaseNames(folder, kLockEnd)) {
-    const std::string base = folder + "/" + name;
+void RemoveOrphanLocks(int dir_fd, const std::string& folder, platform::NameLocks& locks) {
+  for (const std::string& base : BaseNames(dir_fd, kLockEnd)) {
+    const std::string lock = folder + "/" + base + kLockEnd;
     // A game that is running and has kept nothing yet holds its lock.
-    if (Exists(base + kTraceEnd) || !locks.TryLock(base + kLockEnd)) continue;
-    if (!Exists(base + kTraceEnd)) unlink((base + kLockEnd).c_str());
-    locks.Unlock(base + kLockEnd);
+    if (Exists(dir_fd, base + kTraceEnd) || !locks.TryLock(lock)) continue;
+    if (!Exists(dir_fd, base + kTraceEnd)) unlinkat(dir_fd, (base + kLockEnd).c_str(), 0);
+    locks.Unlock(lock);
   }
 }
 
@@ -126,13 +164,10 @@ struct Candidate {
 
 // The traces in the folder, the one that ended last first; of two in the
 // same place (two runs that took it at once), the one named later.
-std::vector<Candidate> TracesByEnd(const std::string& folder) {
+std::vector<Candidate> TracesByEnd(int dir_fd) {
   std::vector<Candidate> traces;
-  for (const std::string& base : BaseNames(folder, kTraceEnd)) {
-    struct stat st {};
-    const std::string path = folder + "/" + base;
-    if (lstat((path + kTraceEnd).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    traces.push_back({base, OrderIn(path + kLockEnd)});
+  for (const std::string& base : BaseNames(dir_fd, kTraceEnd)) {
+    if (IsRegularFile(dir_fd, base + kTraceEnd)) traces.push_back({base, OrderIn(dir_fd, base + kLockEnd)});
   }
   std::sort(traces.begin(), traces.end(), [](const Candidate& a, const Candidate& b) {
     return a.order != b.order ? a.order > b.order : a.base > b.base;
@@ -163,27 +198,34 @@ std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, st
     error = folder + ": " + std::strerror(errno);
     return nullptr;
   }
-  RemoveOrphanLocks(folder, locks);
+  const int dir_fd = OpenOwnFolder(folder, error);
+  if (dir_fd < 0) return nullptr;
+  platform::RemoveLeftovers(dir_fd, ".");
+  RemoveOrphanLocks(dir_fd, folder, locks);
   // The process number tells running games apart, the start time games
   // that had the same number at different times.
-  const std::string prefix = folder + "/" + kPrefix + std::to_string(getpid()) + "-" +
-                             std::to_string(static_cast<long long>(std::time(nullptr)));
+  const std::string prefix =
+      kPrefix + std::to_string(getpid()) + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   int lock_fd = -1;
-  const std::string base = MakeOwnLock(prefix, locks, lock_fd);
+  const std::string base = MakeOwnLock(dir_fd, folder, prefix, locks, lock_fd);
   if (base.empty()) {
-    error = prefix + kLockEnd + ": " + std::strerror(errno);
+    error = folder + "/" + prefix + kLockEnd + ": " + std::strerror(errno);
+    close(dir_fd);
     return nullptr;
   }
   // Its start's place: a game killed before its end comes before every
   // game that started later.
-  WriteOrder(lock_fd, NextOrder(folder));
-  return std::unique_ptr<RecoveryTrace>(new RecoveryTrace(folder, base, lock_fd, locks));
+  WriteOrder(lock_fd, NextOrder(dir_fd));
+  return std::unique_ptr<RecoveryTrace>(new RecoveryTrace(folder, dir_fd, base, lock_fd, locks));
 }
 
-RecoveryTrace::RecoveryTrace(std::string folder, std::string base, int lock_fd, platform::NameLocks& locks)
+RecoveryTrace::RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
+                             platform::NameLocks& locks)
     : folder_(std::move(folder)),
-      path_(base + kTraceEnd),
-      lock_path_(base + kLockEnd),
+      dir_fd_(dir_fd),
+      name_(base + kTraceEnd),
+      lock_name_(base + kLockEnd),
+      path_(folder_ + "/" + name_),
       lock_fd_(lock_fd),
       locks_(locks) {}
 
@@ -192,33 +234,34 @@ RecoveryTrace::~RecoveryTrace() {
   // every other, so that the last game to end is the one gone on with;
   // its lock file stays beside its trace to tell it.
   if (kept_) {
-    WriteOrder(lock_fd_, NextOrder(folder_));
+    WriteOrder(lock_fd_, NextOrder(dir_fd_));
   } else {
-    unlink(lock_path_.c_str());
+    unlinkat(dir_fd_, lock_name_.c_str(), 0);
   }
-  locks_.Unlock(lock_path_);
+  locks_.Unlock(folder_ + "/" + lock_name_);
   close(lock_fd_);
-  if (!claimed_lock_path_.empty()) locks_.Unlock(claimed_lock_path_);
+  if (!claimed_base_.empty()) locks_.Unlock(folder_ + "/" + claimed_base_ + kLockEnd);
+  close(dir_fd_);
 }
 
 bool RecoveryTrace::ClaimLastEnded() {
-  for (const Candidate& trace : TracesByEnd(folder_)) {
-    const std::string base = folder_ + "/" + trace.base;
-    if (base + kTraceEnd == path_) continue;
-    const std::string lock = base + kLockEnd;
+  for (const Candidate& trace : TracesByEnd(dir_fd_)) {
+    const std::string name = trace.base + kTraceEnd;
+    if (name == name_) continue;
+    const std::string lock_name = trace.base + kLockEnd;
+    const std::string lock = folder_ + "/" + lock_name;
     // A trace without its lock file (an earlier version's) gets one to lock.
-    close(open(lock.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    close(openat(dir_fd_, lock_name.c_str(), O_RDONLY | O_CREAT | O_EXCL | kOwnFile, 0600));
     if (!locks_.TryLock(lock)) continue;  // its game is still running, or another run claimed it
     // A file of this program's in its own folder, read before the game starts.
-    std::optional<std::vector<std::string>> lines = ReadTraceFile(base + kTraceEnd, TraceOrigin::Own);
+    std::optional<std::vector<std::string>> lines = ReadTraceFileAt(dir_fd_, name, TraceOrigin::Own);
     if (!lines || lines->empty()) {
-      unlink((base + kTraceEnd).c_str());
-      unlink(lock.c_str());
+      unlinkat(dir_fd_, name.c_str(), 0);
+      unlinkat(dir_fd_, lock_name.c_str(), 0);
       locks_.Unlock(lock);
       continue;
     }
-    claimed_path_ = base + kTraceEnd;
-    claimed_lock_path_ = lock;
+    claimed_base_ = trace.base;
     claimed_lines_ = std::move(*lines);
     return true;
   }
@@ -231,8 +274,11 @@ void RecoveryTrace::Keep(const std::vector<std::string>& lines) {
     Clear();
     return;
   }
-  // A regular file of its own: nothing to wait for, as a pipe might need.
-  write_failed_ = !platform::ReplaceFile(path_, TraceContents(lines), {});
+  // Written beside and renamed over the trace: never through what is there
+  // (a link planted at the name is replaced, not followed).
+  platform::TemporaryFile file(dir_fd_, ".");
+  write_failed_ = !(file.fd() >= 0 && platform::WriteAll(file.fd(), TraceContents(lines), {}) &&
+                    fsync(file.fd()) == 0 && file.PutInPlace(name_));
   if (write_failed_) return;
   lines_ = lines;
   kept_ = true;
@@ -240,7 +286,7 @@ void RecoveryTrace::Keep(const std::vector<std::string>& lines) {
 }
 
 void RecoveryTrace::Clear() {
-  if (kept_) unlink(path_.c_str());
+  if (kept_) unlinkat(dir_fd_, name_.c_str(), 0);
   kept_ = false;
   write_failed_ = false;
   lines_.clear();
@@ -248,10 +294,11 @@ void RecoveryTrace::Clear() {
 }
 
 void RecoveryTrace::ReleaseClaimed() {
-  if (claimed_lock_path_.empty()) return;
-  unlink(claimed_path_.c_str());
-  unlink(claimed_lock_path_.c_str());
-  locks_.Unlock(std::exchange(claimed_lock_path_, {}));
+  if (claimed_base_.empty()) return;
+  const std::string base = std::exchange(claimed_base_, {});
+  unlinkat(dir_fd_, (base + kTraceEnd).c_str(), 0);
+  unlinkat(dir_fd_, (base + kLockEnd).c_str(), 0);
+  locks_.Unlock(folder_ + "/" + base + kLockEnd);
 }
 
 }  // namespace command

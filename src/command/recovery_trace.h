@@ -26,7 +26,8 @@ class RecoveryTrace {
  public:
   // A trace of this run's own in the folder, made (mode 0700) if need be,
   // its claim held through `locks`; nothing when the folder cannot be made
-  // or locked, and `error` says why.
+  // or locked, or is not the user's own or others may write in it, and
+  // `error` says why.
   static std::unique_ptr<RecoveryTrace> Open(const std::string& folder, std::string& error,
                                              platform::NameLocks& locks = platform::SystemLocks());
   ~RecoveryTrace();
@@ -51,20 +52,22 @@ class RecoveryTrace {
   const std::string& Path() const { return path_; }
 
  private:
-  RecoveryTrace(std::string folder, std::string base, int lock_fd, platform::NameLocks& locks);
+  RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
+                platform::NameLocks& locks);
   // Removes the claimed trace, now that this run's own holds its game.
   void ReleaseClaimed();
 
   std::string folder_;
-  std::string path_;       // this run's trace
-  std::string lock_path_;  // locked for as long as the run lasts
-  int lock_fd_;            // open to write the run's order in
+  int dir_fd_;             // the folder, open: every name is found from it
+  std::string name_;       // this run's trace
+  std::string lock_name_;  // locked for as long as the run lasts
+  std::string path_;
+  int lock_fd_;  // open to write the run's order in
   platform::NameLocks& locks_;
   std::vector<std::string> lines_;  // as last written
   bool kept_ = false;
   bool write_failed_ = false;
-  std::string claimed_path_;
-  std::string claimed_lock_path_;
+  std::string claimed_base_;  // the claimed trace's name without its ending
   std::vector<std::string> claimed_lines_;
 };
 

@@ -204,9 +204,15 @@ std::string TracePath(const std::string& name) {
 }
 
 std::optional<std::vector<std::string>> ReadTraceFile(const std::string& path, TraceOrigin origin) {
+  return ReadTraceFileAt(AT_FDCWD, path, origin);
+}
+
+std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::string& name,
+                                                        TraceOrigin origin) {
   // Opening a pipe waits for a writer; without blocking it does not, and
   // the wait is each read's, which a break ends.
-  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const int no_link = origin == TraceOrigin::Own ? O_NOFOLLOW : 0;
+  platform::OpenFile file(openat(dir_fd, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link));
   if (file.fd() < 0) return std::nullopt;
   struct stat st {};
   if (fstat(file.fd(), &st) != 0) return std::nullopt;

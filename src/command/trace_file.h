@@ -39,7 +39,8 @@ enum class TraceOrigin {
   // pipe that goes on past 64 MiB, keeps what was read before.
   Named,
   // Written by this program in a folder of its own: only a regular file,
-  // and one that a read error cuts short is not read at all.
+  // not reached through a link, and one that a read error cuts short is
+  // not read at all.
   Own,
 };
 
@@ -47,6 +48,10 @@ enum class TraceOrigin {
 // regular file whole, whatever its size, anything else no further than
 // 64 MiB; nothing when it cannot be opened or read as `origin` asks.
 std::optional<std::vector<std::string>> ReadTraceFile(const std::string& path, TraceOrigin origin);
+// The same for the file `name` names from the open folder `dir_fd`; one of
+// TraceOrigin::Own is never read through a link.
+std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::string& name,
+                                                        TraceOrigin origin);
 
 // Appends the lines of the file the player named to the log (read as
 // TraceOrigin::Named); false when the file cannot be opened.

@@ -206,4 +206,68 @@ TEST_F(RecoveryTraceTest, TheClaimOnARunningGameIsTheSuppliedLocks) {
   EXPECT_EQ(locks.held, std::set<std::string>{folder + "/partida-2-2.lock"});
 }
 
+// A link planted at one of the program's names in the state folder (by
+// another program of the user's) never has the program write to, make or
+// read the file it points at.
+TEST_F(RecoveryTraceTest, ALinkAtAnyOfItsNamesNeverReachesItsTarget) {
+  fs::create_directories(folder);
+  const fs::path notes = root / "notas.txt";
+  std::ofstream(notes) << "mirar\r\n";
+  chmod(notes.c_str(), 0600);
+  const fs::path nowhere = root / "nada";
+  const fs::path dir(folder);
+  fs::create_symlink(nowhere, dir / "partida-1-1.lock");  // as if an orphan's, dangling
+  fs::create_symlink(notes, dir / "partida-2-2.lock");    // as if an orphan's
+  fs::create_symlink(notes, dir / "partida-3-3.trk");     // as if an ended game's
+  Write("partida-3-3.lock", "9\n");
+  Write("partida-4-4.trk", "abrir puerta\r\n");  // an ended game's, its lock a link
+  fs::create_symlink(notes, dir / "partida-4-4.lock");
+  fs::create_symlink(nowhere, dir / "partida-5-5.trk");  // dangling, no lock file
+
+  auto recovery = Open();
+  // This run's own name, known from its lock file before the first write.
+  fs::create_symlink(notes, recovery->Path());
+  EXPECT_FALSE(recovery->ClaimLastEnded());
+  recovery->Keep({"abrir puerta"});
+  EXPECT_FALSE(fs::is_symlink(recovery->Path()));
+  EXPECT_EQ(Contents(recovery->Path()), "abrir puerta\r\n");
+  recovery.reset();
+
+  EXPECT_EQ(Contents(notes), "mirar\r\n");
+  EXPECT_EQ(fs::status(notes).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(fs::exists(nowhere));
+  for (const char* name : {"partida-1-1.lock", "partida-2-2.lock", "partida-3-3.trk", "partida-4-4.lock"}) {
+    EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+  }
+}
+
+// A state folder that is not the user's own, or that others may write in,
+// is refused, and the error says why.
+TEST_F(RecoveryTraceTest, AFolderOthersMayWriteInOrOfAnotherUserIsRefused) {
+  struct Case {
+    fs::perms mode;
+    uid_t owner;
+    const char* why;
+  };
+  const Case cases[] = {
+      {fs::perms::all, geteuid(), "otros usuarios pueden escribir en esta carpeta"},
+      {fs::perms::owner_all | fs::perms::group_all, geteuid(),
+       "otros usuarios pueden escribir en esta carpeta"},
+      {fs::perms::owner_all, 65534, "esta carpeta no es suya"},
+  };
+  fs::create_directories(folder);
+  for (const Case& c : cases) {
+    if (c.owner != geteuid() && geteuid() != 0) continue;  // only root gives a folder away
+    fs::permissions(folder, c.mode);
+    ASSERT_EQ(chown(folder.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+    std::string error;
+    EXPECT_FALSE(command::RecoveryTrace::Open(folder, error)) << c.why;
+    EXPECT_EQ(error, folder + ": " + c.why);
+    ASSERT_EQ(chown(folder.c_str(), geteuid(), static_cast<gid_t>(-1)), 0);
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{});
+  fs::permissions(folder, fs::perms::owner_all);
+  Open();
+}
+
 }  // namespace

@@ -302,4 +302,44 @@ TEST_F(RecoveryProgramTest, LeftoversOfKilledWritersAreRemovedByTheNextWriterThe
   for (int fd : held) close(fd);
 }
 
+// The name of the game's trace shows in its lock file before the first
+// write; a link planted there, or a dangling one at another game's lock
+// file, never has the program write or make the file it points at.
+TEST_F(RecoveryProgramTest, ALinkPlantedInTheStateFolderNeverHarmsItsTarget) {
+  const fs::path notes = root / "notas.txt";
+  std::ofstream(notes) << "mis notas\n";
+  chmod(notes.c_str(), 0600);
+  fs::create_directories(Folder());
+  fs::create_symlink(root / "nada", Folder() / "partida-1-1.lock");
+  testing_support::RunningProgram game({"--plain"}, {});
+  fs::path own;
+  ASSERT_TRUE(game.WaitUntil([&] {
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+      if (entry.path().extension() == ".lock" && !entry.is_symlink()) own = entry.path();
+    }
+    return !own.empty();
+  }));
+  fs::create_symlink(notes, fs::path(own).replace_extension(".trk"));
+  game.Write(kMenuStart + "abrir puerta\n");
+  const testing_support::Result ended = game.Finish();
+  EXPECT_NE(ended.errors.find(kNotice), std::string::npos) << ended.errors;
+  EXPECT_EQ(testing_support::FileContents(notes), "mis notas\n");
+  EXPECT_FALSE(fs::exists(root / "nada"));
+  EXPECT_EQ(Traces(), std::vector<std::string>{"abrir puerta\r\n"});
+}
+
+TEST_F(RecoveryProgramTest, AStateFolderOthersMayWriteInIsRefusedAndTheGameIsPlayed) {
+  fs::create_directories(Folder());
+  fs::permissions(Folder(), fs::perms::all);
+  const testing_support::Result played = RunProgram({"--plain"}, kMenuStart + "abrir puerta\nporciento\n");
+  EXPECT_NE(played.output.find("Usted ha avanzado un 2%"), std::string::npos) << played.output;
+  EXPECT_EQ(played.exit_code, 1);
+  EXPECT_NE(played.errors.find("morvandia: la partida no se guarda para continuarla: " + Folder().string() +
+                               ": otros usuarios pueden escribir en esta carpeta"),
+            std::string::npos)
+      << played.errors;
+  EXPECT_EQ(testing_support::EntryNames(Folder()), std::vector<std::string>{});
+  EXPECT_EQ(Continue("").exit_code, 2);
+}
+
 }  // namespace
