@@ -240,6 +240,7 @@ RecoveryTrace::~RecoveryTrace() {
   }
   locks_.Unlock(folder_ + "/" + lock_name_);
   close(lock_fd_);
+  if (trace_fd_ >= 0) close(trace_fd_);
   if (!claimed_base_.empty()) locks_.Unlock(folder_ + "/" + claimed_base_ + kLockEnd);
   close(dir_fd_);
 }
@@ -268,28 +269,71 @@ bool RecoveryTrace::ClaimLastEnded() {
   return false;
 }
 
-void RecoveryTrace::Keep(const std::vector<std::string>& lines) {
-  if (lines == lines_ && !write_failed_) return;
-  if (lines.empty()) {
+void RecoveryTrace::Keep(const HistoryLines& history) {
+  if (history.count == 0) {
     Clear();
     return;
   }
-  // Written beside and renamed over the trace: never through what is there
-  // (a link planted at the name is replaced, not followed).
-  platform::TemporaryFile file(dir_fd_, ".");
-  write_failed_ = !(file.fd() >= 0 && platform::WriteAll(file.fd(), TraceContents(lines), {}) &&
-                    fsync(file.fd()) == 0 && file.PutInPlace(name_));
+  const bool grown = kept_ && history.revision == kept_revision_ && history.count >= kept_count_;
+  if (grown && history.count == kept_count_) {
+    write_failed_ = false;
+    return;
+  }
+  // A trace that cannot be added to (not there, or not this run's file any
+  // more) is written anew; one whose write failed waits for the next
+  // command, since a whole new one would fail the same way.
+  const Added added = grown ? Append(history) : Added::NotThere;
+  write_failed_ = added == Added::Failed || (added == Added::NotThere && !Rewrite(history));
   if (write_failed_) return;
-  lines_ = lines;
+  kept_count_ = history.count;
+  kept_revision_ = history.revision;
   kept_ = true;
   ReleaseClaimed();
 }
 
+RecoveryTrace::Added RecoveryTrace::Append(const HistoryLines& history) {
+  // Only to the file this run wrote, still at its name.
+  struct stat named {};
+  struct stat open {};
+  if (trace_fd_ < 0 || fstatat(dir_fd_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      fstat(trace_fd_, &open) != 0 || named.st_dev != open.st_dev || named.st_ino != open.st_ino) {
+    return Added::NotThere;
+  }
+  const std::string bytes = TraceContents(history, kept_count_);
+  // After what was kept, over what a failed write may have left after it.
+  if (lseek(trace_fd_, static_cast<off_t>(kept_bytes_), SEEK_SET) < 0 ||
+      !platform::WriteAll(trace_fd_, bytes, {}) || fsync(trace_fd_) != 0) {
+    // What was kept stays whole: a line half written is cut away, or, if
+    // that fails too, the trace is written anew next time.
+    if (ftruncate(trace_fd_, static_cast<off_t>(kept_bytes_)) != 0) close(std::exchange(trace_fd_, -1));
+    return Added::Failed;
+  }
+  kept_bytes_ += bytes.size();
+  return Added::Appended;
+}
+
+bool RecoveryTrace::Rewrite(const HistoryLines& history) {
+  // Written beside and renamed over the trace: never through what is there
+  // (a link planted at the name is replaced, not followed).
+  const std::string bytes = TraceContents(history, 0);
+  platform::TemporaryFile file(dir_fd_, ".");
+  if (file.fd() < 0 || !platform::WriteAll(file.fd(), bytes, {}) || fsync(file.fd()) != 0 ||
+      !file.PutInPlace(name_)) {
+    return false;
+  }
+  if (trace_fd_ >= 0) close(trace_fd_);
+  trace_fd_ = file.Release();
+  kept_bytes_ = bytes.size();
+  return true;
+}
+
 void RecoveryTrace::Clear() {
   if (kept_) unlinkat(dir_fd_, name_.c_str(), 0);
+  if (trace_fd_ >= 0) close(std::exchange(trace_fd_, -1));
   kept_ = false;
   write_failed_ = false;
-  lines_.clear();
+  kept_count_ = 0;
+  kept_bytes_ = 0;
   ReleaseClaimed();
 }
 

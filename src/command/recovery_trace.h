@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "command/history_lines.h"
 #include "platform/name_locks.h"
 
 // The recovery trace: the world's history kept, after every command that
@@ -40,9 +41,11 @@ class RecoveryTrace {
   bool ClaimLastEnded();
   const std::vector<std::string>& Claimed() const { return claimed_lines_; }
 
-  // The history to keep: written (beside, then renamed) when it changed;
-  // an empty one leaves no file.
-  void Keep(const std::vector<std::string>& lines);
+  // The history to keep. What it gained at its end since it was last kept
+  // is added to the trace; one that changed otherwise (lines taken back)
+  // is written anew, beside, then renamed; so a command's cost does not
+  // grow with the game. An empty one leaves no file.
+  void Keep(const HistoryLines& history);
   // Nothing to go on with: the game was won, or saved where the player chose.
   void Clear();
   // Whether a trace of this game waits to be gone on with.
@@ -54,6 +57,11 @@ class RecoveryTrace {
  private:
   RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
                 platform::NameLocks& locks);
+  // Adds the history's lines after those kept to the trace.
+  enum class Added { Appended, Failed, NotThere };
+  Added Append(const HistoryLines& history);
+  // Writes the whole history as the trace; false when that failed.
+  bool Rewrite(const HistoryLines& history);
   // Removes the claimed trace, now that this run's own holds its game.
   void ReleaseClaimed();
 
@@ -64,7 +72,11 @@ class RecoveryTrace {
   std::string path_;
   int lock_fd_;  // open to write the run's order in
   platform::NameLocks& locks_;
-  std::vector<std::string> lines_;  // as last written
+  // The trace written, open, and what of the history it holds.
+  int trace_fd_ = -1;
+  size_t kept_count_ = 0;
+  uint64_t kept_revision_ = 0;
+  size_t kept_bytes_ = 0;
   bool kept_ = false;
   bool write_failed_ = false;
   std::string claimed_base_;  // the claimed trace's name without its ending

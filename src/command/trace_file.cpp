@@ -155,8 +155,12 @@ bool ReadTraceContents(int fd, size_t bound, const std::function<bool()>& ready,
 }  // namespace
 
 std::string TraceContents(const std::vector<std::string>& lines) {
+  return TraceContents(LinesOf(lines, 0), 0);
+}
+
+std::string TraceContents(const HistoryLines& history, size_t from) {
   std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
+  for (size_t i = from; i < history.count; ++i) bytes += history.line(i) + "\r\n";
   return bytes;
 }
 
@@ -222,6 +226,11 @@ std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::s
   if (origin == TraceOrigin::Own) {
     // A regular file has something to read, or its end, at every read.
     if (!S_ISREG(st.st_mode) || !ReadTraceContents(file.fd(), bound, {}, contents)) return std::nullopt;
+    // The program ends every line it writes; a last line without its end
+    // is one whose writing was cut short (the machine lost its power), and
+    // is not a command that was typed.
+    const size_t last_end = contents.rfind("\r\n");
+    contents.resize(last_end == std::string::npos ? 0 : last_end + 2);
   } else {
     if (S_ISDIR(st.st_mode)) return std::nullopt;
     ReadTraceContents(

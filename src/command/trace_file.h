@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command/history_lines.h"
 #include "console/command_log.h"
 #include "platform/file_identity.h"
 
@@ -28,8 +29,10 @@ inline constexpr size_t kMaxTraceLine = 255;
 // mark skipped; anything else as code page 437.
 std::vector<std::string> ParseTraceLines(std::string_view contents);
 
-// The contents of a trace file that holds the lines.
+// The contents of a trace file that holds the lines; of a history, those
+// from the index `from` on.
 std::string TraceContents(const std::vector<std::string>& lines);
+std::string TraceContents(const HistoryLines& history, size_t from);
 
 // Where a trace file comes from, which decides how it is read.
 enum class TraceOrigin {
@@ -39,8 +42,9 @@ enum class TraceOrigin {
   // pipe that goes on past 64 MiB, keeps what was read before.
   Named,
   // Written by this program in a folder of its own: only a regular file,
-  // not reached through a link, and one that a read error cuts short is
-  // not read at all.
+  // not reached through a link; one that a read error cuts short is not
+  // read at all, and a last line without its CR LF (cut short as it was
+  // written) is left out.
   Own,
 };
 

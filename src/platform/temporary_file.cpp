@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <random>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -53,19 +54,19 @@ TemporaryFile::TemporaryFile(int dir_fd, const std::string& folder) : dir_fd_(di
 TemporaryFile::~TemporaryFile() {
   if (fd_ < 0) return;
   if (!path_.empty()) unlinkat(dir_fd_, path_.c_str(), 0);
+  // Its bytes reached the disk with the flush before it was put in place:
+  // closing has nothing left to report.
   close(fd_);
 }
 
 bool TemporaryFile::PutInPlace(const std::string& name) {
-  if (fd_ < 0 || renameat(dir_fd_, path_.c_str(), dir_fd_, name.c_str()) != 0) return false;
   // Renamed while still locked, so that it is never taken for a leftover.
-  // Its bytes reached the disk with the flush before: closing has nothing
-  // left to report.
+  if (fd_ < 0 || renameat(dir_fd_, path_.c_str(), dir_fd_, name.c_str()) != 0) return false;
   path_.clear();
-  close(fd_);
-  fd_ = -1;
   return true;
 }
+
+int TemporaryFile::Release() { return path_.empty() ? std::exchange(fd_, -1) : -1; }
 
 void RemoveLeftovers(int dir_fd, const std::string& folder) {
   const int listing = openat(dir_fd, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -23,8 +23,11 @@ class TemporaryFile {
 
   int fd() const { return fd_; }
   // Renames the file, written and flushed, to `name` (from `dir_fd` too),
-  // over what is there; false when it could not be.
+  // over what is there; false when it could not be. It stays open (and
+  // locked) until this is destroyed, unless handed over by Release.
   bool PutInPlace(const std::string& name);
+  // The open file, put in place, for the caller to close.
+  int Release();
 
  private:
   int dir_fd_;

@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -34,6 +36,11 @@ class RecoveryTraceTest : public testing::Test {
     EXPECT_NE(recovery, nullptr) << error;
     return recovery;
   }
+  // The history of the lines, grown from or changed from the last kept
+  // as the revision tells.
+  static void Keep(command::RecoveryTrace& recovery, const Lines& lines, uint64_t revision = 0) {
+    recovery.Keep(command::LinesOf(lines, revision));
+  }
   std::vector<std::string> Names() const { return testing_support::EntryNames(folder); }
   static std::string Contents(const std::string& path) { return testing_support::FileContents(path); }
   void Write(const std::string& name, const std::string& contents) const {
@@ -56,7 +63,7 @@ TEST_F(RecoveryTraceTest, ARunNamedAsAnEndedOneLeavesItsTraceAlone) {
     Write(ended.back().filename(), "abrir puerta\r\n");
   }
   auto recovery = Open();
-  recovery->Keep({"mirar"});
+  Keep(*recovery, {"mirar"});
   for (const fs::path& path : ended) {
     EXPECT_NE(fs::path(recovery->Path()), path);
     EXPECT_EQ(Contents(path.string()), "abrir puerta\r\n") << path;
@@ -71,15 +78,15 @@ TEST_F(RecoveryTraceTest, KeepsTheHistoryAsATraceInAFolderOfTheUsersOwn) {
   EXPECT_EQ(stat((root / "state").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 
-  recovery->Keep({});
+  Keep(*recovery, {});
   EXPECT_FALSE(recovery->Kept());
   EXPECT_FALSE(fs::exists(recovery->Path()));
-  recovery->Keep({"abrir puerta", "tomar pa\xA4uelo"});
+  Keep(*recovery, {"abrir puerta", "tomar pa\xA4uelo"});
   EXPECT_TRUE(recovery->Kept());
   EXPECT_EQ(Contents(recovery->Path()), "abrir puerta\r\ntomar pa\xA4uelo\r\n");
-  recovery->Keep({});
+  Keep(*recovery, {});
   EXPECT_FALSE(fs::exists(recovery->Path()));
-  recovery->Keep({"abrir puerta"});
+  Keep(*recovery, {"abrir puerta"});
   recovery->Clear();
   EXPECT_FALSE(recovery->Kept());
   EXPECT_FALSE(fs::exists(recovery->Path()));
@@ -121,7 +128,7 @@ TEST_F(RecoveryTraceTest, ClaimsTheTraceThatEndedLastOfNoRunningGameAndRemovesIt
   other.reset();
   third.reset();
 
-  recovery->Keep({"abrir puerta", "atravesar puerta", "mirar"});
+  Keep(*recovery, {"abrir puerta", "atravesar puerta", "mirar"});
   const std::string own = fs::path(recovery->Path()).stem();
   recovery.reset();
   std::vector<std::string> expected = {"partida-1-1.lock", "partida-1-1.trk",  own + ".lock",
@@ -153,7 +160,7 @@ TEST_P(EndingOrderTest, TheGameThatEndedLastIsGoneOnWith) {
     const pid_t child = fork();
     if (child == 0) {
       std::string error;
-      command::RecoveryTrace::Open(folder, error).release()->Keep({"juego 0"});
+      Keep(*command::RecoveryTrace::Open(folder, error).release(), {"juego 0"});
       _exit(0);
     }
     int status = 0;
@@ -163,7 +170,7 @@ TEST_P(EndingOrderTest, TheGameThatEndedLastIsGoneOnWith) {
   std::vector<std::unique_ptr<command::RecoveryTrace>> runs;
   for (int run = order.first_killed ? 1 : 0; run < 3; ++run) {
     runs.push_back(Open());
-    runs.back()->Keep({"juego " + std::to_string(run)});
+    Keep(*runs.back(), {"juego " + std::to_string(run)});
   }
   const int first = order.first_killed ? 1 : 0;
   for (int run : order.ends) runs[static_cast<size_t>(run - first)].reset();
@@ -228,7 +235,7 @@ TEST_F(RecoveryTraceTest, ALinkAtAnyOfItsNamesNeverReachesItsTarget) {
   // This run's own name, known from its lock file before the first write.
   fs::create_symlink(notes, recovery->Path());
   EXPECT_FALSE(recovery->ClaimLastEnded());
-  recovery->Keep({"abrir puerta"});
+  Keep(*recovery, {"abrir puerta"});
   EXPECT_FALSE(fs::is_symlink(recovery->Path()));
   EXPECT_EQ(Contents(recovery->Path()), "abrir puerta\r\n");
   recovery.reset();
@@ -268,6 +275,87 @@ TEST_F(RecoveryTraceTest, AFolderOthersMayWriteInOrOfAnotherUserIsRefused) {
   EXPECT_EQ(Names(), std::vector<std::string>{});
   fs::permissions(folder, fs::perms::owner_all);
   Open();
+}
+
+// A command's cost does not grow with the game: what the history gained at
+// its end is added to the file written before; only a history that changed
+// otherwise (lines taken back) is written anew, as a new file.
+TEST_F(RecoveryTraceTest, WhatTheHistoryGainsIsAddedAndOnlyAChangedOneIsWrittenAnew) {
+  auto recovery = Open();
+  const auto inode = [&] {
+    struct stat st {};
+    stat(recovery->Path().c_str(), &st);
+    return st.st_ino;
+  };
+  struct Step {
+    const char* what;
+    Lines lines;
+    uint64_t revision;
+    bool anew;
+  };
+  const Step steps[] = {
+      {"the first", {"abrir puerta"}, 0, true},
+      {"grown", {"abrir puerta", "atravesar puerta", "porciento"}, 0, false},
+      {"the same", {"abrir puerta", "atravesar puerta", "porciento"}, 0, false},
+      {"one taken back", {"abrir puerta", "atravesar puerta"}, 1, true},
+      {"as long again, with another", {"abrir puerta", "atravesar puerta", "mirar"}, 2, true},
+      {"grown again", {"abrir puerta", "atravesar puerta", "mirar", "tomar piedra"}, 2, false},
+  };
+  ino_t before = 0;
+  for (const Step& step : steps) {
+    Keep(*recovery, step.lines, step.revision);
+    std::string expected;
+    for (const std::string& line : step.lines) expected += line + "\r\n";
+    EXPECT_EQ(Contents(recovery->Path()), expected) << step.what;
+    EXPECT_EQ(inode() != before, step.anew) << step.what;
+    before = inode();
+  }
+  // A trace removed behind the game's back is written anew, whole.
+  fs::remove(recovery->Path());
+  Keep(*recovery, {"abrir puerta", "atravesar puerta", "mirar", "tomar piedra", "mirar"}, 2);
+  EXPECT_EQ(Contents(recovery->Path()),
+            "abrir puerta\r\natravesar puerta\r\nmirar\r\ntomar piedra\r\nmirar\r\n");
+  EXPECT_EQ(Names().size(), 2u) << "no file left beside it";
+}
+
+// A write that fails (a full disk) leaves the trace as it was, no line
+// half written; the next command's write adds what the failed one lacked.
+TEST_F(RecoveryTraceTest, AFailedWriteKeepsTheTraceWholeAndTheNextOneCatchesUp) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    auto recovery = Open();
+    Keep(*recovery, {"abrir puerta"});
+    const off_t kept = static_cast<off_t>(fs::file_size(recovery->Path()));
+    // Room for a few more bytes, not for the next line.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(kept + 5);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const Lines grown = {"abrir puerta", "atravesar puerta"};
+    Keep(*recovery, grown);
+    const bool whole = recovery->WriteFailed() && Contents(recovery->Path()) == "abrir puerta\r\n";
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Keep(*recovery, {"abrir puerta", "atravesar puerta", "mirar"});
+    const bool caught_up = !recovery->WriteFailed() &&
+                           Contents(recovery->Path()) == "abrir puerta\r\natravesar puerta\r\nmirar\r\n";
+    _exit(whole && caught_up ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A last line whose writing was cut short (the power lost) is no command.
+TEST_F(RecoveryTraceTest, ALastLineWithoutItsEndIsNotGoneOnWith) {
+  fs::create_directories(folder);
+  Write("partida-1-1.trk", "abrir puerta\r\natravesar puerta\r\nabrir pue");
+  Write("partida-1-1.lock", "1\n");
+  auto recovery = Open();
+  ASSERT_TRUE(recovery->ClaimLastEnded());
+  EXPECT_EQ(recovery->Claimed(), (Lines{"abrir puerta", "atravesar puerta"}));
 }
 
 }  // namespace

@@ -342,4 +342,15 @@ TEST_F(RecoveryProgramTest, AStateFolderOthersMayWriteInIsRefusedAndTheGameIsPla
   EXPECT_EQ(Continue("").exit_code, 2);
 }
 
+// A replay that takes a command back and adds another leaves a history as
+// long as before but other than it: the trace holds the one the world has.
+TEST_F(RecoveryProgramTest, AHistoryAsLongAsBeforeButChangedIsKept) {
+  const std::string trace = WriteTrace("otra.trk", "deshacer\r\nporciento\r\n");
+  RunProgram({"--plain"}, kMenuStart + "abrir puerta\natravesar puerta\nejecutar\n" + trace + "\n");
+  EXPECT_EQ(Traces(), std::vector<std::string>{"abrir puerta\r\nporciento\r\n"});
+  const testing_support::Result resumed = Continue("");
+  EXPECT_NE(resumed.output.find("Usted se encuentra en una habitación para huéspedes."), std::string::npos)
+      << resumed.output;
+}
+
 }  // namespace
