@@ -270,6 +270,8 @@ bool RecoveryTrace::ClaimLastEnded() {
 }
 
 void RecoveryTrace::Keep(const HistoryLines& history) {
+  asked_count_ = history.count;
+  asked_revision_ = history.revision;
   if (history.count == 0) {
     Clear();
     return;
@@ -327,6 +329,13 @@ bool RecoveryTrace::Rewrite(const HistoryLines& history) {
   return true;
 }
 
+std::optional<size_t> RecoveryTrace::CommandsNotKept() const {
+  if (!write_failed_ || !kept_ || asked_revision_ != kept_revision_ || asked_count_ < kept_count_) {
+    return std::nullopt;
+  }
+  return asked_count_ - kept_count_;
+}
+
 void RecoveryTrace::Clear() {
   if (kept_) unlinkat(dir_fd_, name_.c_str(), 0);
   if (trace_fd_ >= 0) close(std::exchange(trace_fd_, -1));
@@ -334,6 +343,7 @@ void RecoveryTrace::Clear() {
   write_failed_ = false;
   kept_count_ = 0;
   kept_bytes_ = 0;
+  asked_count_ = 0;
   ReleaseClaimed();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,13 @@ class RecoveryTrace {
   bool Kept() const { return kept_; }
   // Whether the last write failed, so that what waits is older than the game.
   bool WriteFailed() const { return write_failed_; }
+  // Whether a trace of this game's waits, written by this run or claimed.
+  bool SomethingKept() const { return kept_ || !claimed_base_.empty(); }
+  // After a failed write, how many of the game's last commands the trace
+  // this run wrote lacks, when it holds the game's beginning; nothing when
+  // it holds the game as it was before commands were taken back, or this
+  // run wrote none.
+  std::optional<size_t> CommandsNotKept() const;
   const std::string& Path() const { return path_; }
 
  private:
@@ -77,6 +85,9 @@ class RecoveryTrace {
   size_t kept_count_ = 0;
   uint64_t kept_revision_ = 0;
   size_t kept_bytes_ = 0;
+  // The history last asked to be kept.
+  size_t asked_count_ = 0;
+  uint64_t asked_revision_ = 0;
   bool kept_ = false;
   bool write_failed_ = false;
   std::string claimed_base_;  // the claimed trace's name without its ending

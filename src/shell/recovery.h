@@ -17,7 +17,8 @@ std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& p
 
 // The line for standard error once the terminal is back: how to go on with
 // the game this run leaves (`how_to_continue`: the command, or the page's
-// button), or why it could not be kept; empty for none.
+// button), with what an older copy of it that a failed write left lacks,
+// or why it could not be kept; empty for none.
 std::string RecoveryNotice(const command::RecoveryTrace* recovery, const std::string& problem,
                            const std::string& how_to_continue);
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -351,6 +352,31 @@ TEST_F(RecoveryProgramTest, AHistoryAsLongAsBeforeButChangedIsKept) {
   const testing_support::Result resumed = Continue("");
   EXPECT_NE(resumed.output.find("Usted se encuentra en una habitación para huéspedes."), std::string::npos)
       << resumed.output;
+}
+
+// The disk fills up midway (files may not grow past 40 bytes): the trace
+// keeps the game's first commands, the notice says how many of the last
+// ones going on with it leaves out, and it is gone on with.
+TEST_F(RecoveryProgramTest, OnAFullDiskTheNoticeSaysWhatContinuingResumes) {
+  const auto previous_signal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit limit = previous;
+  limit.rlim_cur = 40;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  testing_support::RunningProgram game({"--plain"}, {});
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previous_signal);
+  game.Write(kMenuStart + "abrir puerta\natravesar puerta\nporciento\nporciento\n");
+  const testing_support::Result ended = game.Finish();
+  EXPECT_EQ(ended.exit_code, 1);
+  EXPECT_NE(ended.errors.find("morvandia: no se pudo guardar el final de la partida. Para seguirla sin sus 2 "
+                              "últimas órdenes: morvandia --continue"),
+            std::string::npos)
+      << ended.errors;
+  EXPECT_EQ(Traces(), std::vector<std::string>{"abrir puerta\r\natravesar puerta\r\n"});
+  const testing_support::Result resumed = Continue("");
+  EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
 }
 
 }  // namespace
