@@ -53,7 +53,7 @@ class RecoveryTrace {
   bool Kept() const { return kept_; }
   // Whether the last write failed, so that what waits is older than the game.
   bool WriteFailed() const { return write_failed_; }
-  // Whether a trace of this game's waits, written by this run or claimed.
+  // Whether a trace of this game waits, written by this run or claimed.
   bool SomethingKept() const { return kept_ || !claimed_base_.empty(); }
   // After a failed write, how many of the game's last commands the trace
   // this run wrote lacks, when it holds the game's beginning; nothing when
