@@ -25,6 +25,7 @@ void Game::Undo() {
     }
   }
   history_.resize(first);
+  ++history_cuts_;
   ReplayHistory();
   // Looking around clears the window, so what was taken back is said after.
   player_->LookAround();
@@ -42,12 +43,21 @@ void Game::ReplayHistory() {
   rebuilding_ = false;
 }
 
-std::vector<std::string> Game::ResumableHistory() const {
+size_t Game::ResumableCount() const {
   size_t count = history_.size();
   if (Finished() && last_command_remembered_ && count > 0) --count;
+  return count;
+}
+
+std::vector<std::string> Game::ResumableHistory() const {
   std::vector<std::string> lines;
-  for (size_t i = 0; i < count; ++i) lines.push_back(history_[i].line);
+  for (size_t i = 0; i < ResumableCount(); ++i) lines.push_back(history_[i].line);
   return lines;
+}
+
+HistoryLines Game::ResumableLines() const {
+  return {ResumableCount(), [this](size_t index) -> const std::string& { return history_[index].line; },
+          history_cuts_};
 }
 
 }  // namespace command

@@ -159,7 +159,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   console::UnderlineCursor();
 
   while (!game->Won() && !game->Finished()) {
-    if (recovery) recovery->Keep(game->ResumableHistory());
+    if (recovery) recovery->Keep(game->ResumableLines());
     game->ReadCommand();
     game->PrepareCommand();
     game->Execute();
@@ -168,7 +168,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   const bool won = game->Won();
   // A game won is over; one lost goes on from before its fatal command.
   if (recovery && won) recovery->Clear();
-  if (recovery && !won) recovery->Keep(game->ResumableHistory());
+  if (recovery && !won) recovery->Keep(game->ResumableLines());
   if (won) {
     WinningEnding(*game, *window);
   } else {
