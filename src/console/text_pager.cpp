@@ -2,6 +2,7 @@
 #include "console/text_pager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,32 +39,36 @@ void Announce(std::span<const std::string> lines, int first_line) {
   for (ScreenObserver* observer : ScreenObservers()) observer->PageShown(page);
 }
 
-void ShowHelp(std::string_view heading_utf8, std::span<const std::string_view> text_utf8) {
-  std::vector<std::string> lines;
-  for (std::string_view line : text_utf8) lines.push_back(platform::Cp437FromUtf8(line));
-  ShowPaged(platform::Cp437FromUtf8(heading_utf8), lines, PagerStart::FirstPage);
+// The pager as the host is told it, with the lines from `first_line` on
+// the screen.
+platform::Awaited Offered(std::span<const std::string> lines, int first_line,
+                          const std::optional<platform::CellRun>& escape) {
+  platform::Awaited pager = platform::AwaitedOf(platform::Awaited::Kind::Pager);
+  pager.line_count = static_cast<int>(lines.size());
+  pager.first_line = first_line;
+  pager.last_line = std::min(pager.line_count, first_line + kTextRows - 1);
+  pager.escape = escape;
+  return pager;
 }
 
-}  // namespace
-
-void DrawPage(std::span<const std::string> lines, int first_line) {
-  for (int i = 1; i <= kTextRows; ++i) {
-    const int row = kFirstTextRow + i - 1;
-    FillCells(1, row, platform::kScreenColumns, ' ', kTextAttr);
-    const size_t line = static_cast<size_t>(first_line + i - 1);
-    if (line <= lines.size()) WriteAt(1, row, lines[line - 1], kTextAttr);
-  }
-}
-
-void TextPager(std::span<const std::string> lines, PagerStart start) {
+// Shows the lines as TextPager does; `escape`: the cells of the drawn key
+// that leaves, if any.
+void Page(std::span<const std::string> lines, PagerStart start,
+          const std::optional<platform::CellRun>& escape) {
   // The first line of the last page; a text that fits one page stays put.
   const int last_first = std::max(1, static_cast<int>(lines.size()) - (kTextRows - 1));
   int first = start == PagerStart::LastPage ? last_first : 1;
   bool redraw = true;
+  std::optional<platform::WaitingFor> pager;
   for (;;) {
     if (redraw) {
       DrawPage(lines, first);
       Announce(lines, first);
+      if (pager) {
+        pager->Update(Offered(lines, first, escape));
+      } else {
+        pager.emplace(Offered(lines, first, escape));
+      }
     }
     redraw = true;
     // Letters share these codes with the keys: G to Q act as Home to PgDn.
@@ -95,6 +100,25 @@ void TextPager(std::span<const std::string> lines, PagerStart start) {
   }
 }
 
+void ShowHelp(std::string_view heading_utf8, std::span<const std::string_view> text_utf8) {
+  std::vector<std::string> lines;
+  for (std::string_view line : text_utf8) lines.push_back(platform::Cp437FromUtf8(line));
+  ShowPaged(platform::Cp437FromUtf8(heading_utf8), lines, PagerStart::FirstPage);
+}
+
+}  // namespace
+
+void DrawPage(std::span<const std::string> lines, int first_line) {
+  for (int i = 1; i <= kTextRows; ++i) {
+    const int row = kFirstTextRow + i - 1;
+    FillCells(1, row, platform::kScreenColumns, ' ', kTextAttr);
+    const size_t line = static_cast<size_t>(first_line + i - 1);
+    if (line <= lines.size()) WriteAt(1, row, lines[line - 1], kTextAttr);
+  }
+}
+
+void TextPager(std::span<const std::string> lines, PagerStart start) { Page(lines, start, std::nullopt); }
+
 void ShowPaged(const std::string& heading, std::span<const std::string> lines, PagerStart start) {
   platform::ConsoleSetWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
   platform::ConsoleSetColors(7, 0);
@@ -104,7 +128,8 @@ void ShowPaged(const std::string& heading, std::span<const std::string> lines, P
   FillCells(1, platform::kScreenRows, platform::kScreenColumns, ' ', kBarAttr);
   WriteAt(2, platform::kScreenRows, KeyLegend, kBarAttr);
   TellLineShown(heading);
-  TextPager(lines, start);
+  const int escape_column = 2 + static_cast<int>(KeyLegend.find("ESC"));
+  Page(lines, start, platform::CellRun{escape_column, platform::kScreenRows, 3});
 }
 
 void ShowIntroduction() { ShowHelp("Introducción", IntroductionText); }

@@ -92,6 +92,12 @@ std::string Greeting(int hour) {
   return "Buenas noches."_cp437;
 }
 
+// Reads the key that answers a yes-or-no question: S is yes, any other no.
+bool AnswersYes() {
+  const platform::WaitingFor question(platform::AwaitedOf(platform::Awaited::Kind::YesNo));
+  return world::UpperCase(std::string(1, static_cast<char>(platform::ConsoleReadKey()))) == "S";
+}
+
 }  // namespace
 
 int RunMorvandia(const GameParameters& parameters, const std::vector<console::WindowObserver*>& observers,
@@ -177,7 +183,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
 
   game->Say("");
   game->Say("¿Desea salvar su rastro (S/N)?"_cp437);
-  if (world::UpperCase(std::string(1, static_cast<char>(platform::ConsoleReadKey()))) == "S") {
+  if (AnswersYes()) {
     const std::string trace_name(command::kDefaultTraceName);
     game->Say("Salvando rastro hacia " + trace_name);
     // The trace saved where the player chose holds the game from now on.
