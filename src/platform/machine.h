@@ -95,6 +95,7 @@ const Awaited& NowAwaited();
 void TellStatus(std::string_view word, std::string_view place);
 // The line being edited, code page 437, for the host.
 void TellLineEdited(std::string_view line);
+
 void SetCursorShape(CursorShape shape);
 // 80x25 colour text mode: the standard font, the whole screen as window,
 // light grey on black, the screen cleared, the cursor home.

@@ -86,8 +86,8 @@ void PageLines::PageShown(const console::ShownPage& page) {
     if (number < seen_first || number > seen_last) fresh.push_back(number);
   }
   if (fresh.empty()) return;
-  std::string text = "Líneas " + std::to_string(fresh.front()) + " a " + std::to_string(fresh.back()) + " de " +
-                     std::to_string(page.line_count);
+  std::string text = "Líneas " + std::to_string(fresh.front()) + " a " + std::to_string(fresh.back()) +
+                     " de " + std::to_string(page.line_count);
   for (int number : fresh) {
     std::string line = platform::Utf8FromCp437(page.lines[static_cast<size_t>(number - page.first_line)]);
     if (auto group = SpokenGroupOf(line)) {

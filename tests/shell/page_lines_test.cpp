@@ -116,8 +116,8 @@ TEST_F(PageLinesTest, TheReadBackStandsAloneUnderItsHeadingAndLeavingItIsSaid) {
   Press({kPgUp, kEsc});
   host.TypeKeys("mirar\r");
   window.ReadLine();
-  EXPECT_EQ(Said(), (std::vector<std::string>{"Hola.", "Texto de la partida", "Líneas 1 a 2 de 2", "Hola.", "► ",
-                                              shell::PageLines::kReadBackLeft, "► mirar"}));
+  EXPECT_EQ(Said(), (std::vector<std::string>{"Hola.", "Texto de la partida", "Líneas 1 a 2 de 2", "Hola.",
+                                              "► ", shell::PageLines::kReadBackLeft, "► mirar"}));
 }
 
 TEST_F(PageLinesTest, TheMenuListsItsEntriesOnceThenSaysTheOneAMoveSelects) {
