@@ -73,6 +73,29 @@ uint8_t ConsoleReadKey();
 // first (the scan code of an extended key already read is returned as is).
 uint8_t ConsoleReadAnyKey();
 bool ConsoleKeyWaiting();
+
+// What the program waits for while it lives: the host is told when it is
+// made and at each Update, and told what was awaited before it when it
+// ends (None outside every wait). Made round a read, on the stack.
+class WaitingFor {
+ public:
+  explicit WaitingFor(Awaited awaited);
+  ~WaitingFor();
+  WaitingFor(const WaitingFor&) = delete;
+  WaitingFor& operator=(const WaitingFor&) = delete;
+  void Update(Awaited awaited);
+
+ private:
+  Awaited previous_;
+};
+// What the program waits for now.
+const Awaited& NowAwaited();
+// The status bar's word and the player's place, code page 437: the host is
+// told when one of them changes.
+void TellStatus(std::string_view word, std::string_view place);
+// The line being edited, code page 437, for the host.
+void TellLineEdited(std::string_view line);
+
 void SetCursorShape(CursorShape shape);
 // 80x25 colour text mode: the standard font, the whole screen as window,
 // light grey on black, the screen cleared, the cursor home.

@@ -9,6 +9,7 @@
 #include "console/atmosphere_window.h"
 #include "console/cursor_shapes.h"
 #include "console/direct_video.h"
+#include "console/key_code.h"
 #include "console/main_menu.h"
 #include "console/screen_observer.h"
 #include "console/screen_window.h"
@@ -177,7 +178,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
 
   game->Say("");
   game->Say("¿Desea salvar su rastro (S/N)?"_cp437);
-  if (world::UpperCase(std::string(1, static_cast<char>(platform::ConsoleReadKey()))) == "S") {
+  if (console::ReadYesOrNo()) {
     const std::string trace_name(command::kDefaultTraceName);
     game->Say("Salvando rastro hacia " + trace_name);
     // The trace saved where the player chose holds the game from now on.

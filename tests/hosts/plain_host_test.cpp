@@ -184,7 +184,7 @@ TEST(PlainHostTest, AKeyAwaitedByAPauseTakesItsWholeLineAndTheLineIsSaid) {
     std::FILE* output = open_memstream(&said, &said_size);
     {
       hosts::PlainHost host(fds[0], output);
-      host.AnyKeyAwaited();
+      host.Awaiting(platform::AwaitedOf(platform::Awaited::Kind::Key));
       EXPECT_EQ(host.ReadKey().key, c.paused_key) << c.input;
       EXPECT_EQ(host.ReadKey().key, p) << c.input;
       EXPECT_EQ(host.ReadKey().kind, platform::KeyEvent::Kind::EndOfInput) << c.input;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/host.h"
 
@@ -16,7 +17,11 @@ class ForcedDisplayHost : public platform::Host {
 
   void Present(const platform::TextScreen& screen) override { host_->Present(screen); }
   platform::KeyEvent ReadKey() override { return host_->ReadKey(); }
-  void AnyKeyAwaited() override { host_->AnyKeyAwaited(); }
+  void Awaiting(const platform::Awaited& awaited) override { host_->Awaiting(awaited); }
+  void StatusShown(std::string_view word, std::string_view place) override {
+    host_->StatusShown(word, place);
+  }
+  void LineEdited(std::string_view line) override { host_->LineEdited(line); }
   bool KeyWaiting() override { return host_->KeyWaiting(); }
   bool BreakPending() override { return host_->BreakPending(); }
   void WaitMs(uint32_t delay_ms) override { host_->WaitMs(delay_ms); }

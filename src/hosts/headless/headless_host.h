@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,17 @@ class HeadlessHost : public platform::Host {
   // Queues a Ctrl+Break, delivered when the queue reaches it.
   void PressBreak();
 
+  // What the program told it, in order: what it waited for, its status
+  // (the word and the place) and the line being edited, code page 437.
+  struct Status {
+    std::string word;
+    std::string place;
+    friend bool operator==(const Status&, const Status&) = default;
+  };
+  std::vector<platform::Awaited> waits;
+  std::vector<Status> statuses;
+  std::vector<std::string> edited_lines;
+
   const std::vector<ToneEvent>& Tones() const { return tones_; }
   void ClearTones() { tones_.clear(); }
   int Presents() const { return presents_; }
@@ -50,6 +62,11 @@ class HeadlessHost : public platform::Host {
   platform::TimeOfDay LocalTime() override { return time_of_day; }
   uint64_t FreeMemoryBytes() override { return free_memory_bytes; }
   platform::DisplayFacts Display() override { return display; }
+  void Awaiting(const platform::Awaited& awaited) override { waits.push_back(awaited); }
+  void StatusShown(std::string_view word, std::string_view place) override {
+    statuses.push_back({std::string(word), std::string(place)});
+  }
+  void LineEdited(std::string_view line) override { edited_lines.emplace_back(line); }
 
  private:
   std::deque<platform::KeyEvent> keys_;

@@ -173,7 +173,8 @@ platform::KeyEvent PlainHost::ReadKey() {
   return event;
 }
 
-void PlainHost::AnyKeyAwaited() {
+void PlainHost::Awaiting(const platform::Awaited& awaited) {
+  if (awaited.kind != platform::Awaited::Kind::Key) return;
   platform::WriteFlushed(state_->output, kAnyKeyLine);
   state_->any_key_awaited = true;
 }

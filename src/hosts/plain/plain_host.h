@@ -27,7 +27,7 @@ class PlainHost : public platform::Host {
 
   void Present(const platform::TextScreen& screen) override;
   platform::KeyEvent ReadKey() override;
-  void AnyKeyAwaited() override;
+  void Awaiting(const platform::Awaited& awaited) override;
   bool KeyWaiting() override;
   bool BreakPending() override;
   void WaitMs(uint32_t delay_ms) override;
