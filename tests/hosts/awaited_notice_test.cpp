@@ -30,9 +30,8 @@ TEST(AwaitedNotice, EachWaitBecomesTheKindAndTheDetailsThePageReads) {
       {platform::AwaitedOf(Kind::Key), {"key", "{}"}},
       {platform::AwaitedOf(Kind::YesNo), {"yesno", R"({"yes":"S","no":"N"})"}},
       {menu,
-       {"menu",
-        R"({"entries":[{"text":"Comenzar","column":33,"row":13,"width":14},)"
-        R"({"text":"Introducción","column":33,"row":14,"width":14}],"selected":1})"}},
+       {"menu", R"({"entries":[{"text":"Comenzar","column":33,"row":13,"width":14},)"
+                R"({"text":"Introducción","column":33,"row":14,"width":14}],"selected":1})"}},
       {help, {"pager", R"({"first":23,"last":45,"count":222,"escape":{"column":41,"row":25,"width":3}})"}},
       {pager, {"pager", R"({"first":23,"last":45,"count":222})"}},
   };
