@@ -65,6 +65,11 @@ class Game : public world::Thing {
   // what it is since it was made (the log is only what a trace replaced it
   // with). After the player's death, the world just before the fatal one.
   std::vector<std::string> ResumableHistory() const;
+  // Whether the log holds the world's whole history, line for line, the
+  // fatal command of a death included: a save of it then replays this very
+  // game. A log a trace replaced (an "EJECUTAR", even one that failed) holds
+  // other lines, and so may keep less of the game than the history.
+  bool LogHoldsHistory() const;
 
   console::CommandLog* Log() const { return log_.get(); }
   world::Character* Player() const { return player_; }

@@ -50,4 +50,12 @@ std::vector<std::string> Game::ResumableHistory() const {
   return lines;
 }
 
+bool Game::LogHoldsHistory() const {
+  if (static_cast<size_t>(log_->Count()) != history_.size()) return false;
+  for (size_t i = 0; i < history_.size(); ++i) {
+    if (log_->At(static_cast<int>(i)) != history_[i].line) return false;
+  }
+  return true;
+}
+
 }  // namespace command
