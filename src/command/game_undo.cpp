@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "command/game.h"
+#include "platform/machine.h"
 
 namespace command {
 
@@ -35,8 +36,9 @@ void Game::ReplayHistory() {
   rebuilding_ = true;
   {
     const world::OutOfSight hidden;
-    for (const HistoryEntry& entry : history_) {
-      if (CarryOut(entry.line)) break;
+    for (size_t i = 0; i < history_.size(); ++i) {
+      platform::ReplayProgress(i, history_.size());
+      if (CarryOut(history_[i].line)) break;
     }
   }
   rebuilding_ = false;
