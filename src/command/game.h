@@ -70,6 +70,11 @@ class Game : public world::Thing {
   // The same lines read where the game keeps them, without a copy: what
   // the recovery trace keeps after every command.
   HistoryLines ResumableLines() const;
+  // Whether the log holds the world's whole history, line for line, the
+  // fatal command of a death included: a save of it then replays this very
+  // game. A log a trace replaced (an "EJECUTAR", even one that failed) holds
+  // other lines, and so may keep less of the game than the history.
+  bool LogHoldsHistory() const;
 
   console::CommandLog* Log() const { return log_.get(); }
   world::Character* Player() const { return player_; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "command/game.h"
+#include "platform/machine.h"
 
 namespace command {
 
@@ -36,8 +37,9 @@ void Game::ReplayHistory() {
   rebuilding_ = true;
   {
     const world::OutOfSight hidden;
-    for (const HistoryEntry& entry : history_) {
-      if (CarryOut(entry.line)) break;
+    for (size_t i = 0; i < history_.size(); ++i) {
+      platform::ReplayProgress(i, history_.size());
+      if (CarryOut(history_[i].line)) break;
     }
   }
   rebuilding_ = false;
@@ -58,6 +60,14 @@ std::vector<std::string> Game::ResumableHistory() const {
 HistoryLines Game::ResumableLines() const {
   return {ResumableCount(), [this](size_t index) -> const std::string& { return history_[index].line; },
           history_cuts_};
+}
+
+bool Game::LogHoldsHistory() const {
+  if (static_cast<size_t>(log_->Count()) != history_.size()) return false;
+  for (size_t i = 0; i < history_.size(); ++i) {
+    if (log_->At(static_cast<int>(i)) != history_[i].line) return false;
+  }
+  return true;
 }
 
 }  // namespace command

@@ -181,8 +181,10 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   if (console::ReadYesOrNo()) {
     const std::string trace_name(command::kDefaultTraceName);
     game->Say("Salvando rastro hacia " + trace_name);
-    // The trace saved where the player chose holds the game from now on.
-    if (game->SaveTrace(trace_name) && recovery) recovery->Clear();
+    // The trace saved where the player chose holds the game from now on,
+    // when it holds the whole of it; otherwise the recovery trace still
+    // holds what the saved one lacks.
+    if (game->SaveTrace(trace_name) && recovery && game->LogHoldsHistory()) recovery->Clear();
   }
   window->Wipe();
   game.reset();
