@@ -117,7 +117,7 @@ TEST_F(PageLinesTest, TheReadBackStandsAloneUnderItsHeadingAndLeavingItIsSaid) {
   host.TypeKeys("mirar\r");
   window.ReadLine();
   EXPECT_EQ(Said(), (std::vector<std::string>{"Hola.", "Texto de la partida", "Líneas 1 a 2 de 2", "Hola.",
-                                              "► ", shell::PageLines::kReadBackLeft, "► mirar"}));
+                                              "► ", "Fin del texto de la partida.", "► mirar"}));
 }
 
 TEST_F(PageLinesTest, TheMenuListsItsEntriesOnceThenSaysTheOneAMoveSelects) {
