@@ -21,6 +21,7 @@
 #include "hosts/plain/plain_host.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/window/window_host.h"
+#include "shell/host_texts.h"
 #include "shell/morvandia.h"
 #include "shell/options.h"
 #include "shell/program_run.h"
@@ -38,7 +39,7 @@ std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
   const bool mute = options.mute || std::getenv("SSH_CONNECTION") != nullptr;
   switch (options.host) {
     case shell::HostChoice::Plain: {
-      auto host = std::make_unique<hosts::PlainHost>(STDIN_FILENO, stdout);
+      auto host = std::make_unique<hosts::PlainHost>(STDIN_FILENO, stdout, shell::PlainHostTexts());
       plain_host = host.get();
       return host;
     }
@@ -48,6 +49,7 @@ std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
       window.integer_scale = options.integer_scale;
       window.monochrome = options.display == shell::DisplayChoice::Mono;
       window.screenshot_file = options.screenshot_file;
+      window.texts = shell::WindowHostTexts();
       return std::make_unique<hosts::WindowHost>(window, console::ConsoleFont());
     }
     case shell::HostChoice::Terminal:
@@ -57,6 +59,7 @@ std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
   terminal.mute = mute;
   terminal.dos_palette = options.colors == shell::ColorChoice::Dos;
   terminal.console_font_unicode = console::ConsoleFontUnicode;
+  terminal.texts = shell::TerminalHostTexts();
   return std::make_unique<hosts::TerminalHost>(terminal);
 }
 
