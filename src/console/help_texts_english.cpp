@@ -282,8 +282,8 @@ const ReplacedLines kPageLines[] = {
      }},
     {"  the window closed, N to that question), morvandia --lang=en --continue",
      {
-         "  the page closed, N to that question), the \"Continue game\" button",
-         "  takes it up again; after a death, from just before the fatal command.",
+         "  the page closed, N to that question), the \"Continue game\" button takes",
+         "  it up again; after a death, from just before the fatal command.",
      }},
     {" Morvandia runs in a text terminal of at least 80 columns by 25 rows, or in its",
      {
