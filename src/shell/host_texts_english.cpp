@@ -4,7 +4,7 @@
 namespace shell {
 
 constexpr HostTextEntries kEnglishHostTexts = {{
-    {HostText::AnyKey, "(Press a key to continue.)"},
+    {HostText::AnyKey, "(Press a key to go on.)"},
     {HostText::NoTerminal, "a terminal is needed (or the --plain option)."},
     {HostText::TerminalUnusable, "the terminal cannot be used."},
     {HostText::UnknownTerminal, "the terminal \"{1}\" is unknown"},

@@ -18,7 +18,7 @@ TEST(HostTextsTest, EachHostGetsItsTextsInTheEditionsLanguage) {
   };
   const Case cases[] = {
       {[] { return shell::PlainHostTexts().any_key; }, "(Pulse una tecla para seguir.)",
-       "(Press a key to continue.)"},
+       "(Press a key to go on.)"},
       {[] { return shell::TerminalHostTexts().no_terminal; }, "hace falta un terminal (o la opción --plain).",
        "a terminal is needed (or the --plain option)."},
       {[] { return shell::TerminalHostTexts().unusable; }, "no se puede usar el terminal.",
