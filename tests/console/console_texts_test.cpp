@@ -64,7 +64,8 @@ TEST(ConsoleTexts, StatusWordsMenuEntriesAndAnswerKeysFitTheirPlacesInBothEditio
     for (WindowStatus status :
          {StatusTyping, StatusReceiving, StatusLoading, StatusStoring, StatusWaiting, StatusWorking}) {
       EXPECT_LE(StatusWord(status).size(), 14u) << StatusWord(status);
-      EXPECT_EQ(StatusLabel(status), " \x7F " + StatusWord(status) + std::string(14 - StatusWord(status).size(), ' '));
+      EXPECT_EQ(StatusLabel(status),
+                " \x7F " + StatusWord(status) + std::string(14 - StatusWord(status).size(), ' '));
     }
     for (ConsoleText entry : {ConsoleText::MenuStart, ConsoleText::MenuIntroduction, ConsoleText::MenuAdvice,
                               ConsoleText::MenuQuit}) {
