@@ -148,15 +148,16 @@ int Run(const shell::Options& options) {
 int main(int argc, char** argv) {
   shell::Options options = shell::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {
-    std::fprintf(stderr, "morvandia: %s\n\n%s", options.error.c_str(), shell::UsageText().c_str());
+    std::fprintf(stderr, "morvandia: %s\n\n%s", options.error.c_str(),
+                 shell::UsageText(options.language).c_str());
     return 2;
   }
   if (options.show_help) {
-    std::fputs(shell::UsageText().c_str(), stdout);
+    std::fputs(shell::UsageText(options.language).c_str(), stdout);
     return AfterStandardOutput(0);
   }
   if (options.show_version) {
-    std::fputs(shell::VersionText().c_str(), stdout);
+    std::fputs(shell::VersionText(options.language).c_str(), stdout);
     return AfterStandardOutput(0);
   }
   if (options.host != shell::HostChoice::Plain) return Run(options);

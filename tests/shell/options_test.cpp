@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "piped_program.h"
+
 namespace {
 
 using shell::HostChoice;
+using shell::LanguageChoice;
 using shell::ParseOptions;
 
 TEST(OptionsTest, TheOriginalParametersKeepTheirMeaningAmongOurOptions) {
@@ -91,6 +94,69 @@ TEST(OptionsTest, EachDisplayChoiceStandsForItsAdapter) {
     EXPECT_EQ(facts->video_mode, c.video_mode) << static_cast<int>(c.choice);
   }
   EXPECT_FALSE(shell::ChosenDisplay(shell::DisplayChoice::Host).has_value());
+}
+
+// Every fault is said in the language the whole line chooses; one about the
+// language itself, in both.
+TEST(OptionsTest, TheLanguageIsChosenAndFaultsAreSaidInIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    LanguageChoice language;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, LanguageChoice::Spanish, ""},
+      {{"--lang=en"}, LanguageChoice::English, ""},
+      {{"--lang", "en", "A.TRK"}, LanguageChoice::English, ""},
+      {{"--help", "--lang=en"}, LanguageChoice::English, ""},
+      {{"--lang=en", "--lang=es"}, LanguageChoice::Spanish, ""},
+      {{"--", "--lang=en"}, LanguageChoice::Spanish, ""},
+      {{"--display=hercules"}, LanguageChoice::Spanish, "--display es vga, ega, cga o mono, no \"hercules\""},
+      {{"--display=hercules", "--lang=en"},
+       LanguageChoice::English,
+       "--display is vga, ega, cga or mono, not \"hercules\""},
+      {{"--lang=en", "--nada", "--colors=256"}, LanguageChoice::English, "unknown option: --nada"},
+      {{"--lang=en", "--continue", "A.TRK"},
+       LanguageChoice::English,
+       "--continue goes on with the last game; it takes no TRACE or /I"},
+      {{"--lang=fr"},
+       LanguageChoice::Spanish,
+       "--lang es en o es, no \"fr\"\nmorvandia: --lang is en or es, not \"fr\""},
+      {{"--lang=en", "--lang", "EN"},
+       LanguageChoice::English,
+       "--lang es en o es, no \"EN\"\nmorvandia: --lang is en or es, not \"EN\""},
+      {{"--lang"},
+       LanguageChoice::Spanish,
+       "--lang necesita una lengua: en o es\nmorvandia: --lang needs a language: en or es"},
+      {{"--lang="},
+       LanguageChoice::Spanish,
+       "--lang necesita una lengua: en o es\nmorvandia: --lang needs a language: en or es"},
+  };
+  for (const Case& c : cases) {
+    const shell::Options options = ParseOptions(c.arguments);
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(options.language, c.language);
+    EXPECT_EQ(options.error, c.error);
+  }
+}
+
+TEST(OptionsTest, HelpAndVersionAreInTheLanguageChosenAndABadOneEndsWithTwo) {
+  using testing_support::RunProgram;
+  for (const auto& arguments :
+       {std::vector<std::string>{"--lang=en", "--help"}, {"--help", "--lang", "en"}}) {
+    const testing_support::Result result = RunProgram(arguments, "");
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.output, shell::UsageText(LanguageChoice::English));
+  }
+  EXPECT_EQ(RunProgram({"--lang=en", "--version"}, "").output, shell::VersionText(LanguageChoice::English));
+  EXPECT_EQ(RunProgram({"--lang=es", "--version"}, "").output, shell::VersionText(LanguageChoice::Spanish));
+  const testing_support::Result bad = RunProgram({"--lang=fr", "--plain"}, "\n");
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_EQ(bad.output, "");
+  EXPECT_EQ(bad.errors,
+            "morvandia: --lang es en o es, no \"fr\"\n"
+            "morvandia: --lang is en or es, not \"fr\"\n\n" +
+                shell::UsageText(LanguageChoice::Spanish));
 }
 
 }  // namespace
