@@ -31,6 +31,7 @@ struct CommandLineTexts {
   CommandLineText unknown_option;
   CommandLineText window_only;
   CommandLineText continue_alone;
+  CommandLineText continue_command;  // goes on with a game that ended unsaved
 };
 
 extern const CommandLineTexts kSpanishCommandLine;

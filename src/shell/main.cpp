@@ -133,7 +133,8 @@ int Run(const shell::Options& options) {
   // the host has put the real terminal back, so that its report can be read.
   if (end.failure) std::rethrow_exception(end.failure);
   if (!end.exit.message.empty()) std::fprintf(stderr, "%s\n", end.exit.message.c_str());
-  const std::string notice = shell::RecoveryNotice(recovery.get(), recovery_problem, "morvandia --continue");
+  const std::string notice =
+      shell::RecoveryNotice(recovery.get(), recovery_problem, shell::ContinueCommandLine(options.language));
   if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
   if (!transcript_kept) {
     std::fprintf(stderr, "morvandia: no se pudo escribir la transcripción en %s\n",

@@ -158,4 +158,8 @@ std::string VersionText(LanguageChoice language) {
   return "morvandia " MORVANDIA_VERSION "\n" + std::string(CommandLineTextsIn(language).version.text);
 }
 
+std::string ContinueCommandLine(LanguageChoice language) {
+  return std::string(CommandLineTextsIn(language).continue_command.text);
+}
+
 }  // namespace shell

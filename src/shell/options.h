@@ -48,6 +48,9 @@ std::string UsageText(LanguageChoice language);
 // What --version prints, as GNU programs do: the version, the copyright and
 // the licence.
 std::string VersionText(LanguageChoice language);
+// The command line that goes on with a game that ended unsaved, in the
+// edition of `language`.
+std::string ContinueCommandLine(LanguageChoice language);
 
 // The display facts a --display choice stands for; nothing for the host's own.
 // "mono" is a monochrome adapter, which shows the plain window.

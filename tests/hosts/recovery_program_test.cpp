@@ -229,6 +229,21 @@ TEST_F(RecoveryProgramTest, AWinClearsItAndThenThereIsNothingToContinue) {
   EXPECT_EQ(Continue("").exit_code, 2);
 }
 
+// The notice names the command line that goes on in the edition played.
+TEST_F(RecoveryProgramTest, TheNoticeNamesTheCommandLineOfTheEditionPlayed) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string how;
+  };
+  const Case cases[] = {{{"--plain"}, " morvandia --continue\n"},
+                        {{"--plain", "--lang=en"}, " morvandia --lang=en --continue\n"}};
+  for (const Case& c : cases) {
+    const testing_support::Result ended = RunProgram(c.arguments, kMenuStart + "abrir puerta\nterminar\nn\n");
+    ASSERT_GE(ended.errors.size(), c.how.size());
+    EXPECT_EQ(ended.errors.substr(ended.errors.size() - c.how.size()), c.how) << ended.errors;
+  }
+}
+
 TEST_F(RecoveryProgramTest, ContinueNamesNoTrace) {
   EXPECT_EQ(RunProgram({"--continue", "pasillo.trk"}, "").exit_code, 2);
   EXPECT_EQ(RunProgram({"--continue", "--", "/I"}, "").exit_code, 2);
