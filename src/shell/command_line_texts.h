@@ -1,45 +1,41 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#include "console/edition.h"
+#include "platform/text_table.h"
 
 namespace shell {
 
-// The edition's language: Spanish, the game's own, unless English is chosen.
-enum class LanguageChoice { Spanish, English };
-
-// One text of the command line's. It has no empty value, so a language's
-// table that leaves a text out does not compile.
-struct CommandLineText {
-  constexpr CommandLineText(const char* literal) : text(literal) {}  // NOLINT: a table's literals
-  std::string_view text;
+// What the command line says: the texts of --help and --version, and the
+// messages for a command line that is not understood, where {1} is what was
+// typed.
+enum class CommandLineText : uint8_t {
+  Usage,
+  Version,  // the lines after "morvandia VERSION"
+  DisplayValue,
+  ColorsValue,
+  LangValue,
+  LangMissing,
+  ScreenshotFile,
+  TranscriptFile,
+  UnknownOption,
+  WindowOnly,
+  ContinueAlone,
+  ContinueCommand,  // goes on with a game that ended unsaved
 };
+inline constexpr size_t kCommandLineTextCount = static_cast<size_t>(CommandLineText::ContinueCommand) + 1;
 
-// What the command line says, in one language: the texts of --help and
-// --version and the messages for a command line that is not understood.
-// In the messages, "{}" stands for what was typed.
-struct CommandLineTexts {
-  CommandLineText usage;
-  CommandLineText version;  // the lines after "morvandia VERSION"
-  CommandLineText display_value;
-  CommandLineText colors_value;
-  CommandLineText lang_value;
-  CommandLineText lang_missing;
-  CommandLineText screenshot_file;
-  CommandLineText transcript_file;
-  CommandLineText unknown_option;
-  CommandLineText window_only;
-  CommandLineText continue_alone;
-  CommandLineText continue_command;  // goes on with a game that ended unsaved
-};
+// One language's texts of the command line, in UTF-8: they go to standard
+// output and standard error, never to the game's screen.
+using CommandLineTable = std::array<platform::TextEntry<CommandLineText>, kCommandLineTextCount>;
+extern const CommandLineTable kSpanishCommandLine;
+extern const CommandLineTable kEnglishCommandLine;
 
-extern const CommandLineTexts kSpanishCommandLine;
-extern const CommandLineTexts kEnglishCommandLine;
-
-const CommandLineTexts& CommandLineTextsIn(LanguageChoice language);
-
-// `text` with its "{}" replaced by `typed`.
-std::string Filled(CommandLineText text, std::string_view typed);
+std::string_view CommandLineTextIn(console::Language language, CommandLineText key);
 
 }  // namespace shell

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/text_table.h"
+#include "shell/command_line_texts.h"
 
 namespace shell {
 namespace {
@@ -27,19 +29,21 @@ std::optional<DisplayChoice> DisplayNamed(const std::string& name) {
 // The first thing on the command line that was not understood, said once
 // the whole line is read and so the language is known.
 struct Fault {
-  CommandLineText CommandLineTexts::*text = nullptr;
+  std::optional<CommandLineText> text;
   std::string typed;
   // About the language itself, so said in both: Spanish first, the
   // edition's own, then English.
   bool bilingual = false;
 };
 
-std::string Said(const Fault& fault, LanguageChoice language) {
+std::string Said(const Fault& fault, console::Language language) {
+  auto said_in = [&](console::Language in) {
+    return platform::FillIn(CommandLineTextIn(in, *fault.text), {fault.typed});
+  };
   if (fault.bilingual) {
-    return Filled(kSpanishCommandLine.*fault.text, fault.typed) +
-           "\nmorvandia: " + Filled(kEnglishCommandLine.*fault.text, fault.typed);
+    return said_in(console::Language::Spanish) + "\nmorvandia: " + said_in(console::Language::English);
   }
-  return Filled(CommandLineTextsIn(language).*fault.text, fault.typed);
+  return said_in(language);
 }
 
 }  // namespace
@@ -51,8 +55,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   Fault fault;
   // Only the first fault is said; the rest of the line is still read, for
   // the language to say it in.
-  auto fail = [&](CommandLineText CommandLineTexts::*text, const std::string& typed = {},
-                  bool bilingual = false) {
+  auto fail = [&](CommandLineText text, const std::string& typed = {}, bool bilingual = false) {
     if (!fault.text) fault = {text, typed, bilingual};
   };
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -80,32 +83,32 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     } else if (takes_value("--lang")) {
       const std::string name = value();
       if (name == "es" || name == "en") {
-        options.language = name == "es" ? LanguageChoice::Spanish : LanguageChoice::English;
+        options.language = name == "es" ? console::Language::Spanish : console::Language::English;
       } else if (name.empty()) {
-        fail(&CommandLineTexts::lang_missing, name, true);
+        fail(CommandLineText::LangMissing, name, true);
       } else {
-        fail(&CommandLineTexts::lang_value, name, true);
+        fail(CommandLineText::LangValue, name, true);
       }
     } else if (takes_value("--display")) {
       const std::string name = value();
       if (const std::optional<DisplayChoice> display = DisplayNamed(name)) {
         options.display = *display;
       } else {
-        fail(&CommandLineTexts::display_value, name);
+        fail(CommandLineText::DisplayValue, name);
       }
     } else if (takes_value("--colors")) {
       const std::string name = value();
       if (name == "dos" || name == "ansi") {
         options.colors = name == "dos" ? ColorChoice::Dos : ColorChoice::Ansi;
       } else {
-        fail(&CommandLineTexts::colors_value, name);
+        fail(CommandLineText::ColorsValue, name);
       }
     } else if (takes_value("--screenshot")) {
       options.screenshot_file = value();
-      if (options.screenshot_file.empty()) fail(&CommandLineTexts::screenshot_file);
+      if (options.screenshot_file.empty()) fail(CommandLineText::ScreenshotFile);
     } else if (takes_value("--transcript")) {
       options.transcript_file = value();
-      if (options.transcript_file.empty()) fail(&CommandLineTexts::transcript_file);
+      if (options.transcript_file.empty()) fail(CommandLineText::TranscriptFile);
     } else if (argument == "--continue") {
       options.continue_game = true;
     } else if (argument == "--help") {
@@ -113,13 +116,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       options.show_version = true;
     } else {
-      fail(&CommandLineTexts::unknown_option, argument);
+      fail(CommandLineText::UnknownOption, argument);
     }
   }
   if (options.host != HostChoice::Window && (options.integer_scale || !options.screenshot_file.empty())) {
-    fail(&CommandLineTexts::window_only);
+    fail(CommandLineText::WindowOnly);
   }
-  if (options.continue_game && !parameters.empty()) fail(&CommandLineTexts::continue_alone);
+  if (options.continue_game && !parameters.empty()) fail(CommandLineText::ContinueAlone);
   if (fault.text) {
     options.error = Said(fault, options.language);
     return options;
@@ -150,16 +153,17 @@ std::optional<platform::DisplayFacts> ChosenDisplay(DisplayChoice choice) {
   return facts;
 }
 
-std::string UsageText(LanguageChoice language) {
-  return std::string(CommandLineTextsIn(language).usage.text);
+std::string UsageText(console::Language language) {
+  return std::string(CommandLineTextIn(language, CommandLineText::Usage));
 }
 
-std::string VersionText(LanguageChoice language) {
-  return "morvandia " MORVANDIA_VERSION "\n" + std::string(CommandLineTextsIn(language).version.text);
+std::string VersionText(console::Language language) {
+  return "morvandia " MORVANDIA_VERSION "\n" +
+         std::string(CommandLineTextIn(language, CommandLineText::Version));
 }
 
-std::string ContinueCommandLine(LanguageChoice language) {
-  return std::string(CommandLineTextsIn(language).continue_command.text);
+std::string ContinueCommandLine(console::Language language) {
+  return std::string(CommandLineTextIn(language, CommandLineText::ContinueCommand));
 }
 
 }  // namespace shell

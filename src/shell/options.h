@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "console/edition.h"
 #include "platform/text_screen.h"
-#include "shell/command_line_texts.h"
 #include "shell/morvandia.h"
 
 namespace shell {
@@ -29,7 +29,7 @@ struct Options {
   HostChoice host = HostChoice::Terminal;
   DisplayChoice display = DisplayChoice::Host;
   ColorChoice colors = ColorChoice::Dos;
-  LanguageChoice language = LanguageChoice::Spanish;
+  console::Language language = console::Language::Spanish;
   bool mute = false;
   bool continue_game = false;   // goes on with the last game that ended unsaved
   bool integer_scale = false;   // the window host's picture in whole-pixel steps
@@ -44,13 +44,13 @@ struct Options {
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments);
-std::string UsageText(LanguageChoice language);
+std::string UsageText(console::Language language);
 // What --version prints, as GNU programs do: the version, the copyright and
 // the licence.
-std::string VersionText(LanguageChoice language);
+std::string VersionText(console::Language language);
 // The command line that goes on with a game that ended unsaved, in the
 // edition of `language`.
-std::string ContinueCommandLine(LanguageChoice language);
+std::string ContinueCommandLine(console::Language language);
 
 // The display facts a --display choice stands for; nothing for the host's own.
 // "mono" is a monochrome adapter, which shows the plain window.

@@ -43,7 +43,7 @@ TEST(ManualTest, NamesEveryOptionOfTheUsageAndTheAdvice) {
   ASSERT_FALSE(manual.empty()) << MORVANDIA_MANUAL;
   std::string advice;
   for (std::string_view line : console::AdviceText) advice += std::string(line) + "\n";
-  std::set<std::string> options = OptionsIn(shell::UsageText(shell::LanguageChoice::Spanish));
+  std::set<std::string> options = OptionsIn(shell::UsageText(console::Language::Spanish));
   options.merge(OptionsIn(advice));
   const std::set<std::string> in_manual = OptionsIn(manual);
   for (const std::string& option : options) EXPECT_TRUE(in_manual.contains(option)) << option;
@@ -57,8 +57,8 @@ TEST(ManualTest, EnglishPageNamesEveryOptionOfTheUsageAndBothAdvices) {
   std::string advice;
   for (std::string_view line : console::AdviceText) advice += std::string(line) + "\n";
   for (std::string_view line : console::english::AdviceText) advice += std::string(line) + "\n";
-  std::set<std::string> options = OptionsIn(shell::UsageText(shell::LanguageChoice::Spanish));
-  options.merge(OptionsIn(shell::UsageText(shell::LanguageChoice::English)));
+  std::set<std::string> options = OptionsIn(shell::UsageText(console::Language::Spanish));
+  options.merge(OptionsIn(shell::UsageText(console::Language::English)));
   options.merge(OptionsIn(advice));
   const std::set<std::string> in_manual = OptionsIn(manual);
   for (const std::string& option : options) EXPECT_TRUE(in_manual.contains(option)) << option;
@@ -68,14 +68,13 @@ TEST(ManualTest, EnglishPageNamesEveryOptionOfTheUsageAndBothAdvices) {
 // licence in its language.
 TEST(ManualTest, VersionGivesTheBuildsVersionAndTheLicenceTheManualGives) {
   struct Case {
-    shell::LanguageChoice language;
+    console::Language language;
     const char* manual;
     std::string licence;
   };
   const Case cases[] = {
-      {shell::LanguageChoice::Spanish, MORVANDIA_MANUAL, "Licencia GPLv2+: GNU GPL versión 2 o posterior"},
-      {shell::LanguageChoice::English, MORVANDIA_ENGLISH_MANUAL,
-       "License GPLv2+: GNU GPL version 2 or later"},
+      {console::Language::Spanish, MORVANDIA_MANUAL, "Licencia GPLv2+: GNU GPL versión 2 o posterior"},
+      {console::Language::English, MORVANDIA_ENGLISH_MANUAL, "License GPLv2+: GNU GPL version 2 or later"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.manual);

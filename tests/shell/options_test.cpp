@@ -7,8 +7,8 @@
 
 namespace {
 
+using console::Language;
 using shell::HostChoice;
-using shell::LanguageChoice;
 using shell::ParseOptions;
 
 TEST(OptionsTest, TheOriginalParametersKeepTheirMeaningAmongOurOptions) {
@@ -101,35 +101,35 @@ TEST(OptionsTest, EachDisplayChoiceStandsForItsAdapter) {
 TEST(OptionsTest, TheLanguageIsChosenAndFaultsAreSaidInIt) {
   struct Case {
     std::vector<std::string> arguments;
-    LanguageChoice language;
+    Language language;
     std::string error;
   };
   const Case cases[] = {
-      {{}, LanguageChoice::Spanish, ""},
-      {{"--lang=en"}, LanguageChoice::English, ""},
-      {{"--lang", "en", "A.TRK"}, LanguageChoice::English, ""},
-      {{"--help", "--lang=en"}, LanguageChoice::English, ""},
-      {{"--lang=en", "--lang=es"}, LanguageChoice::Spanish, ""},
-      {{"--", "--lang=en"}, LanguageChoice::Spanish, ""},
-      {{"--display=hercules"}, LanguageChoice::Spanish, "--display es vga, ega, cga o mono, no \"hercules\""},
+      {{}, Language::Spanish, ""},
+      {{"--lang=en"}, Language::English, ""},
+      {{"--lang", "en", "A.TRK"}, Language::English, ""},
+      {{"--help", "--lang=en"}, Language::English, ""},
+      {{"--lang=en", "--lang=es"}, Language::Spanish, ""},
+      {{"--", "--lang=en"}, Language::Spanish, ""},
+      {{"--display=hercules"}, Language::Spanish, "--display es vga, ega, cga o mono, no \"hercules\""},
       {{"--display=hercules", "--lang=en"},
-       LanguageChoice::English,
+       Language::English,
        "--display is vga, ega, cga or mono, not \"hercules\""},
-      {{"--lang=en", "--nada", "--colors=256"}, LanguageChoice::English, "unknown option: --nada"},
+      {{"--lang=en", "--nada", "--colors=256"}, Language::English, "unknown option: --nada"},
       {{"--lang=en", "--continue", "A.TRK"},
-       LanguageChoice::English,
+       Language::English,
        "--continue goes on with the last game; it takes no TRACE or /I"},
       {{"--lang=fr"},
-       LanguageChoice::Spanish,
+       Language::Spanish,
        "--lang es en o es, no \"fr\"\nmorvandia: --lang is en or es, not \"fr\""},
       {{"--lang=en", "--lang", "EN"},
-       LanguageChoice::English,
+       Language::English,
        "--lang es en o es, no \"EN\"\nmorvandia: --lang is en or es, not \"EN\""},
       {{"--lang"},
-       LanguageChoice::Spanish,
+       Language::Spanish,
        "--lang necesita una lengua: en o es\nmorvandia: --lang needs a language: en or es"},
       {{"--lang="},
-       LanguageChoice::Spanish,
+       Language::Spanish,
        "--lang necesita una lengua: en o es\nmorvandia: --lang needs a language: en or es"},
   };
   for (const Case& c : cases) {
@@ -146,17 +146,17 @@ TEST(OptionsTest, HelpAndVersionAreInTheLanguageChosenAndABadOneEndsWithTwo) {
        {std::vector<std::string>{"--lang=en", "--help"}, {"--help", "--lang", "en"}}) {
     const testing_support::Result result = RunProgram(arguments, "");
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.output, shell::UsageText(LanguageChoice::English));
+    EXPECT_EQ(result.output, shell::UsageText(Language::English));
   }
-  EXPECT_EQ(RunProgram({"--lang=en", "--version"}, "").output, shell::VersionText(LanguageChoice::English));
-  EXPECT_EQ(RunProgram({"--lang=es", "--version"}, "").output, shell::VersionText(LanguageChoice::Spanish));
+  EXPECT_EQ(RunProgram({"--lang=en", "--version"}, "").output, shell::VersionText(Language::English));
+  EXPECT_EQ(RunProgram({"--lang=es", "--version"}, "").output, shell::VersionText(Language::Spanish));
   const testing_support::Result bad = RunProgram({"--lang=fr", "--plain"}, "\n");
   EXPECT_EQ(bad.exit_code, 2);
   EXPECT_EQ(bad.output, "");
   EXPECT_EQ(bad.errors,
             "morvandia: --lang es en o es, no \"fr\"\n"
             "morvandia: --lang is en or es, not \"fr\"\n\n" +
-                shell::UsageText(LanguageChoice::Spanish));
+                shell::UsageText(Language::Spanish));
 }
 
 }  // namespace
