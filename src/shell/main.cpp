@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "console/console_font.h"
+#include "console/edition.h"
 #include "console/transcript.h"
 #include "hosts/forced_display/forced_display_host.h"
 #include "hosts/plain/plain_host.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
   // its recovery trace's lock unsaid.
   std::signal(SIGPIPE, SIG_IGN);
   shell::Options options = shell::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  console::ChooseEdition(options.language);
   if (!options.error.empty()) {
     std::fprintf(stderr, "morvandia: %s\n\n%s", options.error.c_str(),
                  shell::UsageText(options.language).c_str());

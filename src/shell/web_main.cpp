@@ -18,6 +18,7 @@
 
 #include "command/trace_file.h"
 #include "console/console_font.h"
+#include "console/edition.h"
 #include "console/help_texts.h"
 #include "console/screen_window.h"
 #include "hosts/browser/browser_host.h"
@@ -98,6 +99,7 @@ int main() {
       morvandia_page_program_ended(("morvandia: " + options.error).c_str());
       continue;
     }
+    console::ChooseEdition(options.language);
     // Each game keeps its recovery trace in the stored folder too; the
     // page's "Continuar partida" goes on with the one that ended last, as
     // --continue does.
