@@ -144,6 +144,33 @@ constexpr bool EachCodeInEnglish() {
 }
 static_assert(EachCodeInEnglish(), "a command code has no English word");
 
+// A line is read in the language of the command that begins it, once that
+// language's articles are gone; so that no line begins with a command of
+// both, no word is in both tables and no article of one language is a
+// command of the other.
+template <size_t N>
+constexpr bool IsCommandAmong(std::string_view word, const CodedWord (&coded)[N]) {
+  for (const CodedWord& entry : coded) {
+    if (entry.word == word && !IsConnector(entry.code)) return true;
+  }
+  return false;
+}
+constexpr bool NoLineBeginsInBothLanguages() {
+  for (const CodedWord& spanish : kCodedWords) {
+    for (const CodedWord& english : kEnglishCodedWords) {
+      if (spanish.word == english.word) return false;
+    }
+  }
+  for (std::string_view article : kArticles) {
+    if (IsCommandAmong(article, kEnglishCodedWords)) return false;
+  }
+  for (std::string_view article : kEnglishArticles) {
+    if (IsCommandAmong(article, kCodedWords)) return false;
+  }
+  return true;
+}
+static_assert(NoLineBeginsInBothLanguages(), "a word begins commands of both languages");
+
 // A table whose words carry codes of their own: Lookup gives the code of
 // the word found rather than its position.
 class CodedWordTable : public WordTable {
