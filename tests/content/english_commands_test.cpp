@@ -203,21 +203,22 @@ TEST_F(EnglishCommandsTest, EnglishLinesNameTheThingsTheWorldComparesByName) {
       {"enter trunk door", nullptr},
       {"give fish to cat", "Muchas gracias. Hace mucho que esperaba por esto."},
   };
-  const EditionChosen english(Language::English);
+  const EditionChosen edition(Language::English);
   for (const Step& step : steps) {
     ASSERT_FALSE(Over()) << step.line;
     // The lines as Say wrapped them, joined back into the text.
     std::string said;
     for (const std::string& line : Type(step.line)) said += line + "\n";
-    if (step.answer != nullptr)
+    if (step.answer != nullptr) {
       EXPECT_NE(said.find(step.answer), std::string::npos) << step.line << ": " << said;
+    }
   }
 }
 
 // Every object, in its room, answers to its English name as to its Spanish
 // one; and the English edition lists it by its English name.
 TEST_F(EnglishCommandsTest, EveryObjectAnswersToItsEnglishName) {
-  const EditionChosen english(Language::English);
+  const EditionChosen edition(Language::English);
   for (int room = 1; room <= content::kRoomCount; ++room) {
     StandIn(room);
     for (int i = 0; i < RoomNo(room).Count(); ++i) {
