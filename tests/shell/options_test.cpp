@@ -159,4 +159,26 @@ TEST(OptionsTest, HelpAndVersionAreInTheLanguageChosenAndABadOneEndsWithTwo) {
                 shell::UsageText(Language::Spanish));
 }
 
+// The edition the game is played in is the one the command line chose: an
+// English command is understood in the English edition alone.
+TEST(OptionsTest, TheGameIsPlayedInTheEditionChosen) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool understood;
+  };
+  const Case cases[] = {
+      {{"--plain"}, false},
+      {{"--plain", "--lang=es"}, false},
+      {{"--lang=en", "--plain"}, true},
+      {{"--plain", "--lang", "en"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const std::string answer = testing_support::AnswerTo(
+        testing_support::RunProgram(c.arguments, "\nLOOK\nTERMINAR\nn\n").output, "LOOK");
+    ASSERT_NE(answer, "");
+    EXPECT_EQ(answer != "No le comprendo." && answer != "I do not understand you.", c.understood) << answer;
+  }
+}
+
 }  // namespace
