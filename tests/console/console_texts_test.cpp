@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/screen_window.h"
-#include "english_edition.h"
+#include "edition_chosen.h"
 #include "platform/cp437.h"
 
 namespace console {
@@ -48,7 +48,7 @@ TEST(ConsoleTexts, EachKeyGivesItsSpanishTextAndInEnglishItsEnglishOne) {
     ASSERT_EQ(static_cast<size_t>(c.key), i);
     EXPECT_EQ(Text(c.key), platform::Cp437FromUtf8(c.spanish)) << c.spanish;
     {
-      const testing_support::EnglishEdition english;
+      const testing_support::EditionChosen english(console::Language::English);
       EXPECT_EQ(Text(c.key), platform::Cp437FromUtf8(c.english)) << c.english;
     }
     EXPECT_EQ(Text(c.key), platform::Cp437FromUtf8(c.spanish)) << "Spanish again: " << c.spanish;
@@ -58,8 +58,8 @@ TEST(ConsoleTexts, EachKeyGivesItsSpanishTextAndInEnglishItsEnglishOne) {
 // A status word or a menu entry that outgrew its place would be cut short.
 TEST(ConsoleTexts, StatusWordsMenuEntriesAndAnswerKeysFitTheirPlacesInBothEditions) {
   for (const bool in_english : {false, true}) {
-    std::optional<testing_support::EnglishEdition> english;
-    if (in_english) english.emplace();
+    std::optional<testing_support::EditionChosen> english;
+    if (in_english) english.emplace(console::Language::English);
     SCOPED_TRACE(in_english ? "English" : "Spanish");
     for (WindowStatus status :
          {StatusTyping, StatusReceiving, StatusLoading, StatusStoring, StatusWaiting, StatusWorking}) {

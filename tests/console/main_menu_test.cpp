@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "awaited_text.h"
-#include "english_edition.h"
+#include "edition_chosen.h"
 #include "hosts/headless/headless_host.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
@@ -176,7 +176,7 @@ TEST(MenuTest, TellsTheHostItsEntriesOnTheScreensCellsAndTheSelection) {
 // The English words, centred in the same box as the Spanish ones (an odd
 // blank after the word), reach the screen, the observers and the host.
 TEST(MenuTest, InEnglishTheEntriesAreTheEnglishWordsCentredAsTheSpanishAre) {
-  const testing_support::EnglishEdition english;
+  const testing_support::EditionChosen english(console::Language::English);
   MenuMachine machine(false);
   testing_support::ScreenRecorder recorder;
   machine.host.TypeKeys("P\r");

@@ -13,7 +13,7 @@
 #include "console/help_texts.h"
 #include "console/help_texts_english.h"
 #include "console/screen_transcript.h"
-#include "english_edition.h"
+#include "edition_chosen.h"
 #include "headless_machine.h"
 #include "screen_recorder.h"
 
@@ -175,7 +175,7 @@ TEST_F(TextPagerTest, TellsTheHostTheLinesInViewAndTheDrawnEscOfAHelpText) {
 // Each help text's last page, in English, under its English heading; the
 // plain transcript says the lines in view in English.
 TEST_F(TextPagerTest, InEnglishTheHelpTextsComeUnderTheirEnglishHeadings) {
-  const testing_support::EnglishEdition english;
+  const testing_support::EditionChosen english(console::Language::English);
   struct Case {
     const char* what;
     void (*show)();

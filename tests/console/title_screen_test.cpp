@@ -6,7 +6,7 @@
 #include "console/main_menu.h"
 #include "console/title_texts.h"
 #include "console/title_texts_english.h"
-#include "english_edition.h"
+#include "edition_chosen.h"
 #include "headless_machine.h"
 #include "screen_recorder.h"
 
@@ -46,7 +46,7 @@ TEST_F(TitleScreenTest, TellsEachLineOnceInTheOrderShown) {
 }
 
 TEST_F(TitleScreenTest, InEnglishTheEnglishLinesTakeThePlacesOfTheSpanishOnes) {
-  const testing_support::EnglishEdition english;
+  const testing_support::EditionChosen english(console::Language::English);
   testing_support::ScreenRecorder recorder;
   TitleScreen();
   EXPECT_EQ(RowText(8), std::string(26, ' ') + std::string(english::kGameTitleLine) + std::string(28, ' '));

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "english_edition.h"
+#include "edition_chosen.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(HostTextsTest, EachHostGetsItsTextsInTheEditionsLanguage) {
   for (const Case& c : cases) {
     EXPECT_EQ(c.text(), c.spanish);
     {
-      const testing_support::EnglishEdition english;
+      const testing_support::EditionChosen english(console::Language::English);
       EXPECT_EQ(c.text(), c.english);
     }
     EXPECT_EQ(c.text(), c.spanish);

@@ -19,7 +19,7 @@
 #include "console/text_pager.h"
 #include "console/title_texts.h"
 #include "console/title_texts_english.h"
-#include "english_edition.h"
+#include "edition_chosen.h"
 #include "headless_machine.h"
 #include "platform/cp437.h"
 
@@ -95,8 +95,8 @@ TEST_F(PageLinesTest, PagingThroughTheAdviceSaysEachLineOnceWithItsLayoutAsSente
   };
   for (const Edition& edition : editions) {
     SCOPED_TRACE(edition.heading);
-    std::optional<testing_support::EnglishEdition> english;
-    if (edition.english) english.emplace();
+    std::optional<testing_support::EditionChosen> english;
+    if (edition.english) english.emplace(console::Language::English);
     const size_t said_before = Said().size();
     console::ChooseAdvice(console::AdviceEdition::Page);
     Press(std::vector<Key>(12, kPgDn));
@@ -162,7 +162,7 @@ TEST_F(PageLinesTest, TheAnswerToAQuestionIsSaid) {
 // The title, the menu, a help page, the answers and the text read back, as
 // the English edition says them; the question awaits Y or N.
 TEST_F(PageLinesTest, InEnglishEachIsSaidInEnglish) {
-  const testing_support::EnglishEdition english;
+  const testing_support::EditionChosen english(console::Language::English);
   console::TellLineShown(platform::Cp437FromUtf8(console::english::kGameTitleLine));
   console::PrepareMenu();
   Press({kDown, kEnter});
