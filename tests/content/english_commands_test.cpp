@@ -130,6 +130,7 @@ struct UndoCase {
   Language edition;
   bool typed;
   const char* undo;
+  const char* undone;  // what the undo says, in the edition's language
 };
 
 void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.what; }
@@ -148,14 +149,15 @@ TEST_P(EnglishUndoTest, UndoTakesBackAnEnglishCommand) {
   } else {
     Replay(FirstLines(kEnglishTrace, kUpToTheAxe));
   }
-  EXPECT_EQ(Type(c.undo).back(), "Deshecho: get axe.");
+  EXPECT_EQ(Type(c.undo).back(), c.undone);
   EXPECT_EQ(Picture(game, player), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EitherEdition, EnglishUndoTest,
-    testing::Values(UndoCase{"typed in the English edition", Language::English, true, "undo"},
-                    UndoCase{"replayed in the Spanish edition", Language::Spanish, false, "deshacer"}));
+INSTANTIATE_TEST_SUITE_P(EitherEdition, EnglishUndoTest,
+                         testing::Values(UndoCase{"typed in the English edition", Language::English, true,
+                                                  "undo", "Undone: get axe."},
+                                         UndoCase{"replayed in the Spanish edition", Language::Spanish, false,
+                                                  "deshacer", "Deshecho: get axe."}));
 
 // The Spanish edition reads typed lines as it always did; the English one
 // understands them.
