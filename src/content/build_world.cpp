@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "console/edition.h"
 #include "content/english_names.h"
 #include "content/room_catalogue.h"
+#include "content/room_catalogue_english.h"
 #include "content/world_tables.h"
 #include "platform/cp437.h"
 #include "world/being.h"
@@ -84,10 +86,13 @@ void BuildWorld(const RoomArray& rooms) {
 
 Rooms MakeRooms() {
   Rooms rooms;
+  const bool english_edition = console::Edition() == console::Language::English;
   for (int number = 1; number <= kRoomCount; ++number) {
-    const RoomEntry& entry = RoomCatalogue(number);
-    rooms.push_back(std::make_unique<world::Room>(platform::Cp437FromUtf8(entry.name),
-                                                  platform::Cp437FromUtf8(entry.description)));
+    const RoomEntry& spanish = RoomCatalogue(number);
+    const RoomEntry& english = english::RoomCatalogue(number);
+    const RoomEntry& shown = english_edition ? english : spanish;
+    rooms.push_back(std::make_unique<world::Room>(world::Names(Text(spanish.name), Text(english.name)),
+                                                  Text(shown.description)));
   }
   return rooms;
 }
