@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "console/console_font.h"
 #include "console/edition.h"
@@ -27,6 +28,7 @@
 #include "shell/options.h"
 #include "shell/program_run.h"
 #include "shell/recovery.h"
+#include "shell/shell_texts.h"
 #include "shell/transcript_target.h"
 
 namespace {
@@ -72,6 +74,9 @@ std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
   return host;
 }
 
+// Says on standard error what went wrong, after the program's name.
+void Complain(const std::string& problem) { std::fprintf(stderr, "morvandia: %s\n", problem.c_str()); }
+
 // Closes a file the program wrote; false when a write to it or the close
 // failed.
 bool CloseWritten(std::FILE* file) {
@@ -83,7 +88,7 @@ bool CloseWritten(std::FILE* file) {
 // to it failed, the program ends as when its transcript could not be
 // written: a message and exit code 2.
 int StandardOutputFailed() {
-  std::fprintf(stderr, "morvandia: no se pudo escribir en la salida estándar\n");
+  Complain(shell::Utf8Text(shell::ShellText::StandardOutputUnwritten));
   return 2;
 }
 
@@ -94,9 +99,8 @@ int AfterStandardOutput(int exit_code) {
 
 int Run(const shell::Options& options) {
   if (shell::TranscriptIsTheTrace(options)) {
-    std::fprintf(stderr,
-                 "morvandia: la transcripción no puede escribirse en %s, el rastro que se va a ejecutar\n",
-                 options.transcript_file.c_str());
+    Complain(
+        platform::FillIn(shell::Utf8Text(shell::ShellText::TranscriptIsTheTrace), {options.transcript_file}));
     return 2;
   }
   std::string recovery_problem;
@@ -111,8 +115,9 @@ int Run(const shell::Options& options) {
   if (!options.transcript_file.empty()) {
     transcript_file = std::fopen(options.transcript_file.c_str(), "w");
     if (!transcript_file) {
-      std::fprintf(stderr, "morvandia: no se puede escribir la transcripción en %s: %s\n",
-                   options.transcript_file.c_str(), std::strerror(errno));
+      const std::string why = std::strerror(errno);
+      Complain(platform::FillIn(shell::Utf8Text(shell::ShellText::TranscriptUnopened),
+                                {options.transcript_file, why}));
       return 2;
     }
     transcript = platform::IdOfOpenFile(fileno(transcript_file));
@@ -152,8 +157,8 @@ int Run(const shell::Options& options) {
       shell::RecoveryNotice(recovery.get(), recovery_problem, shell::ContinueCommandLine(options.language));
   if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
   if (!transcript_kept) {
-    std::fprintf(stderr, "morvandia: no se pudo escribir la transcripción en %s\n",
-                 options.transcript_file.c_str());
+    Complain(
+        platform::FillIn(shell::Utf8Text(shell::ShellText::TranscriptUnwritten), {options.transcript_file}));
     return 2;
   }
   return end.exit.exit_code;

@@ -27,6 +27,7 @@
 #include "shell/page_lines.h"
 #include "shell/program_run.h"
 #include "shell/recovery.h"
+#include "shell/shell_texts.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::string Report(const shell::ProgramEnd& end) {
     } catch (const std::exception& failure) {
       return std::string("morvandia: ") + failure.what();
     } catch (...) {
-      return "morvandia: error inesperado";
+      return "morvandia: " + shell::Utf8Text(shell::ShellText::UnexpectedError);
     }
   }
   return end.exit.message;
@@ -116,8 +117,8 @@ int main() {
       end = shell::RunProgram(host, parameters, {&output}, {&output}, std::nullopt, recovery.get());
     }
     std::string report = Report(end);
-    const std::string notice =
-        shell::RecoveryNotice(recovery.get(), recovery_problem, "pulse «Continuar partida»");
+    const std::string notice = shell::RecoveryNotice(recovery.get(), recovery_problem,
+                                                     shell::Utf8Text(shell::ShellText::PageContinue));
     if (!notice.empty()) report += (report.empty() ? "" : "\n") + notice;
     recovery.reset();
     std::fflush(stdout);

@@ -39,26 +39,41 @@ std::vector<std::string> PlayedToTheEnd(const Trace& trace) {
   return transcript.lines;
 }
 
-void ExpectTheWayOutAndTheEpilogue(const std::vector<std::string>& lines) {
-  const auto way_out =
-      std::find(lines.begin(), lines.end(), "De repente las paredes comienzan a desvanecerse.");
+// The lines that end a game won, in one edition's language.
+struct WayOut {
+  const char* lines[3];  // the walls fade away
+  std::string heading;   // the epilogue's
+  const char* question;  // the last line: whether to save the trace
+};
+const WayOut kSpanishWayOut = {
+    {"De repente las paredes comienzan a desvanecerse.",
+     "Usted no quiere dar crédito a sus ojos: ", "¡Ha logrado salir de la Morvandia!"},
+    std::string(31, ' ') + "EPILOGO",
+    "¿Desea salvar su rastro (S/N)?"};
+const WayOut kEnglishWayOut = {{"Suddenly the walls begin to fade away.",
+                                "You can hardly believe your eyes: ", "You have made it out of Morvandia!"},
+                               std::string(31, ' ') + "EPILOGUE",
+                               "Do you want to save your trace (Y/N)?"};
+
+void ExpectTheWayOutAndTheEpilogue(const std::vector<std::string>& lines, const WayOut& expected) {
+  const auto way_out = std::find(lines.begin(), lines.end(), expected.lines[0]);
   ASSERT_NE(way_out, lines.end());
   // The last mark was dropped just before.
   EXPECT_EQ(*(way_out - 1), "Ok.");
-  EXPECT_EQ(*(way_out + 1), "Usted no quiere dar crédito a sus ojos: ");
-  EXPECT_EQ(*(way_out + 2), "¡Ha logrado salir de la Morvandia!");
-  EXPECT_EQ(*(way_out + 3), std::string(31, ' ') + "EPILOGO");
-  EXPECT_EQ(lines.back(), "¿Desea salvar su rastro (S/N)?");
+  EXPECT_EQ(*(way_out + 1), expected.lines[1]);
+  EXPECT_EQ(*(way_out + 2), expected.lines[2]);
+  EXPECT_EQ(*(way_out + 3), expected.heading);
+  EXPECT_EQ(lines.back(), expected.question);
 }
 
 TEST(WinningGameTest, TheWinningTraceTypedAtThePromptEndsInTheEpilogue) {
-  ExpectTheWayOutAndTheEpilogue(PlayedToTheEnd(testing_support::kWinningTrace));
+  ExpectTheWayOutAndTheEpilogue(PlayedToTheEnd(testing_support::kWinningTrace), kSpanishWayOut);
 }
 
 // The same game typed in English, in the English edition.
 TEST(WinningGameTest, TheEnglishWinningTraceTypedInTheEnglishEditionEndsInTheEpilogue) {
   const testing_support::EditionChosen english(console::Language::English);
-  ExpectTheWayOutAndTheEpilogue(PlayedToTheEnd(testing_support::kEnglishWinningTrace));
+  ExpectTheWayOutAndTheEpilogue(PlayedToTheEnd(testing_support::kEnglishWinningTrace), kEnglishWayOut);
 }
 
 // The real program through pipes, in a folder of its own where it saves
