@@ -86,4 +86,24 @@ TEST(WinningGameTest, ThroughThePlainHostTheLineAfterThePauseAnswersTheSaveQuest
   EXPECT_TRUE(saved);
 }
 
+// The same in the English edition, with the English trace: the pause is
+// said in English, and Y, not S, answers yes to the question.
+TEST(WinningGameTest, InEnglishThePauseIsSaidInEnglishAndYSavesTheTrace) {
+  const testing_support::TemporaryFolder folder("morvandia-plain-win-en");
+  const testing_support::CurrentFolder in_folder(folder);
+  std::string input = "\n";  // "Start" in the menu
+  for (const char* line : testing_support::kEnglishWinningTrace) input += std::string(line) + "\n";
+  input += "x\nY\n";
+  const testing_support::Result result = testing_support::RunProgram({"--plain", "--lang=en"}, input);
+
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_NE(result.output.find("\n► Start\n"), std::string::npos);
+  const std::string pause = "\n(Press a key to go on.)\n";
+  const size_t paused = result.output.find(pause);
+  ASSERT_NE(paused, std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find(pause, paused + 1), std::string::npos);
+  EXPECT_EQ(result.output.find("(Pulse una tecla"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists("TRAVEL.TRK"));
+}
+
 }  // namespace
