@@ -98,8 +98,12 @@ TEST_F(EnglishWorldMessagesTest, ActionsAnswerInEnglish) {
        [&] { p.Kill("DRAGON", ""); },
        {"All your efforts are in vain. You are probably not using the right object."}},
       {"cross a thing", [&] { p.Cross("ESPEJO"); }, {"Impossible to open."}},
-      {"cross closed", [&] { p.Cross("PUERTA"); }, {"OUCH! You have bumped your nose.", "Try opening it first."}},
-      {"open absent", [&] { p.Open("NADA", ""); }, {"You cannot do that. There is no \"NADA\" in this place."}},
+      {"cross closed",
+       [&] { p.Cross("PUERTA"); },
+       {"OUCH! You have bumped your nose.", "Try opening it first."}},
+      {"open absent",
+       [&] { p.Open("NADA", ""); },
+       {"You cannot do that. There is no \"NADA\" in this place."}},
       {"open a thing", [&] { p.Open("ESPEJO", ""); }, {"You cannot do that."}},
       {"open an open way", [&] { p.Open("PASADIZO", ""); }, {"There is no need."}},
       {"open without words",
@@ -182,7 +186,10 @@ TEST_F(EnglishWorldMessagesTest, DeathsAreToldInEnglish) {
     Lines said;
   };
   const Death deaths[] = {
-      {"unprotected", {}, [](world::Character& p) { p.Cross("ARCO"); }, {"You should not have crossed unprotected.", dead}},
+      {"unprotected",
+       {},
+       [](world::Character& p) { p.Cross("ARCO"); },
+       {"You should not have crossed unprotected.", dead}},
       {"barred",
        {"ESPADA"},
        [](world::Character& p) { p.Cross("REJA"); },
@@ -190,7 +197,8 @@ TEST_F(EnglishWorldMessagesTest, DeathsAreToldInEnglish) {
       {"serpent",
        {},
        [](world::Character& p) { p.Kill("SERPIENTE", ""); },
-       {"You fail in your attempt. The enormous serpent lunges at you and devours you in a few seconds.", dead}},
+       {"You fail in your attempt. The enormous serpent lunges at you and devours you in a few seconds.",
+        dead}},
   };
   for (const Death& d : deaths) {
     player.StartAgain();
