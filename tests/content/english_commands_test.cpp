@@ -183,8 +183,8 @@ TEST_F(EnglishCommandsTest, EnglishLinesNameTheThingsTheWorldComparesByName) {
       {"open black door", "Ok."},
       {"enter black door", nullptr},
       {"take scales", "Ok."},
-      {"weigh the scales", "Usted trata infructuosamente de colocar la balanza sobre ella misma."},
-      {"weigh inscription", "La aguja indica 1 bolsa.\n"},
+      {"weigh the scales", "You try in vain to put the scales on themselves."},
+      {"weigh inscription", "The needle points to 1 bag.\n"},
       {"enter black door", nullptr},
       {"open thorn door", "Ok."},
       {"enter thorn door", nullptr},
@@ -203,7 +203,7 @@ TEST_F(EnglishCommandsTest, EnglishLinesNameTheThingsTheWorldComparesByName) {
       {"enter hole", nullptr},
       {"open trunk door saying GLUP", "Ok."},
       {"enter trunk door", nullptr},
-      {"give fish to cat", "Muchas gracias. Hace mucho que esperaba por esto."},
+      {"give fish to cat", "Thank you very much. I have been waiting for this for a long time."},
   };
   const EditionChosen edition(Language::English);
   for (const Step& step : steps) {
