@@ -43,10 +43,11 @@ size_t Columns(const std::string& utf8) {
 // opening question or exclamation mark, or a Spanish function word. The
 // lines the player typed (after the plain host's mark) are their own.
 std::vector<std::string> SpanishLeft(const std::string& output) {
-  static const std::regex kSpanishWord(R"(\b(el|la|los|las|de|del|que|una|con|por|para|usted|su|sus|se)\b)",
-                                       std::regex::icase);
-  static const char* const kSpanishLetters[] = {"á", "é", "í", "ó", "ú", "ü", "ñ", "Á", "É",
-                                                "Í", "Ó", "Ú", "Ü", "Ñ", "¿", "¡"};
+  static const std::regex kSpanishWord(
+      R"(\b(el|la|los|las|de|del|al|que|un|una|en|con|por|para|sin|es|ha|lo|le|se|su|sus|usted)\b)",
+      std::regex::icase);
+  static const char* const kSpanishLetters[] = {"á", "é", "í", "ó", "ú", "ü", "ñ", "Á",
+                                                "É", "Í", "Ó", "Ú", "Ü", "Ñ", "¿", "¡"};
   std::vector<std::string> left;
   for (std::string line : LinesOf(output)) {
     if (line.rfind("\u25BA ", 0) == 0) continue;
@@ -104,6 +105,10 @@ TEST_F(EnglishGameTest, TheWholeEnglishGameReadsInEnglishAndItsTraceWinsInSpanis
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_NE(result.output.find(kEnglishWayOut), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("\nSaving trace to TRAVEL.TRK\n"), std::string::npos);
+  const std::string greeted = "Initializing Morvandia...\n\nGood ";
+  EXPECT_TRUE(result.output.find(greeted + "morning.\n") != std::string::npos ||
+              result.output.find(greeted + "afternoon.\n") != std::string::npos ||
+              result.output.find(greeted + "evening.\n") != std::string::npos);
   EXPECT_EQ(SpanishLeft(result.output), std::vector<std::string>());
   EXPECT_EQ(TooWide(result.output), std::vector<std::string>());
 
@@ -141,7 +146,8 @@ std::vector<std::string> Numbers(const std::vector<std::string>& lines) {
   static const std::regex kNumber(R"(\d+)");
   std::vector<std::string> numbers;
   for (const std::string& line : lines) {
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), kNumber); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), kNumber); it != std::sregex_iterator();
+         ++it) {
       numbers.push_back(it->str());
     }
   }
@@ -156,7 +162,8 @@ TEST_F(EnglishGameTest, ATraceSavedInEnglishReplaysInSpanishToTheSameWorld) {
   WriteTrace("PART.TRK", trace, trace.size() - 1);
   const std::string english =
       RunProgram({"--plain", "--lang=en", "PART.TRK"}, "score\ninventory\nquit\nY\n").output;
-  const std::string spanish = RunProgram({"--plain", "TRAVEL.TRK"}, "porciento\ninventario\nterminar\nn\n").output;
+  const std::string spanish =
+      RunProgram({"--plain", "TRAVEL.TRK"}, "porciento\ninventario\nterminar\nn\n").output;
 
   const std::vector<std::string> progress = Numbers(Answer(english, "score"));
   ASSERT_EQ(progress.size(), 1u) << english;
@@ -170,7 +177,8 @@ TEST_F(EnglishGameTest, ATraceSavedInEnglishReplaysInSpanishToTheSameWorld) {
   for (size_t i = 0; i < pertenencias.size(); ++i) {
     std::smatch item;
     if (std::regex_match(pertenencias[i], item, kItem)) {
-      EXPECT_EQ(belongings[i], std::string(content::english::Name(item[1].str())) + " (" + item[2].str() + ")");
+      EXPECT_EQ(belongings[i],
+                std::string(content::english::Name(item[1].str())) + " (" + item[2].str() + ")");
     }
   }
   EXPECT_EQ(Numbers(belongings), Numbers(pertenencias));
