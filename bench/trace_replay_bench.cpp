@@ -39,9 +39,10 @@ void WriteTrace(const std::string& path, const Mix& mix) {
   out << "terminar\r\n";
 }
 
-// The program started on the trace, silently, its standard input the
-// returned pipe's writing end (-1 when it could not start).
-int StartReplay(const std::string& trace, pid_t& pid) {
+// The program started on the trace, silently, in the edition `lang` names
+// ("--lang=es" or "--lang=en"), its standard input the returned pipe's
+// writing end (-1 when it could not start).
+int StartReplay(const std::string& trace, pid_t& pid, const char* lang = "--lang=es") {
   int input[2];
   if (pipe(input) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -49,7 +50,7 @@ int StartReplay(const std::string& trace, pid_t& pid) {
   posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, input[1]);
-  const char* argv[] = {MORVANDIA_BINARY, "--plain", trace.c_str(), "/I", nullptr};
+  const char* argv[] = {MORVANDIA_BINARY, "--plain", lang, trace.c_str(), "/I", nullptr};
   int spawned = posix_spawn(&pid, MORVANDIA_BINARY, &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(input[0]);
@@ -68,9 +69,9 @@ int ExitCode(pid_t pid) {
 }
 
 // Runs the program with the trace, answering the save question with "n".
-int Replay(const std::string& trace) {
+int Replay(const std::string& trace, const char* lang) {
   pid_t pid = 0;
-  const int input = StartReplay(trace, pid);
+  const int input = StartReplay(trace, pid, lang);
   if (input < 0) return -1;
   ssize_t wrote = write(input, "n", 1);
   close(input);
@@ -78,7 +79,7 @@ int Replay(const std::string& trace) {
   return wrote == 1 ? exit_code : -1;
 }
 
-void ReplayTenThousandCommands(benchmark::State& state, const Mix& mix) {
+void ReplayTenThousandCommands(benchmark::State& state, const Mix& mix, const char* lang = "--lang=es") {
   const testing_support::TemporaryFolder folder("morvandia-bench");
   const std::string trace = (folder / "replay.trk").string();
   WriteTrace(trace, mix);
@@ -86,7 +87,7 @@ void ReplayTenThousandCommands(benchmark::State& state, const Mix& mix) {
   // own, never the user's state folder.
   setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
   for (auto _ : state) {
-    if (Replay(trace) != 0) state.SkipWithError("the program did not end normally");
+    if (Replay(trace, lang) != 0) state.SkipWithError("the program did not end normally");
   }
   state.counters["commands/s"] =
       benchmark::Counter(static_cast<double>(kCommands * state.iterations()), benchmark::Counter::kIsRate);
@@ -99,6 +100,15 @@ void BM_ReplayTenThousandEnglishCommands(benchmark::State& state) {
   ReplayTenThousandCommands(state, kEnglishMix);
 }
 BENCHMARK(BM_ReplayTenThousandEnglishCommands)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same English commands in the English edition, which answers them in
+// English.
+void BM_ReplayTenThousandEnglishCommandsInTheEnglishEdition(benchmark::State& state) {
+  ReplayTenThousandCommands(state, kEnglishMix, "--lang=en");
+}
+BENCHMARK(BM_ReplayTenThousandEnglishCommandsInTheEnglishEdition)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From SIGINT, a second into the replay of a million commands (the trace
 // read, some 100,000 of them carried out), to the program's end.
