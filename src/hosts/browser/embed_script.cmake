@@ -1,7 +1,30 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Writes OUTPUT: the page TEMPLATE with the program's SCRIPT in place of its
-# marker, so that the page needs no other file.
+# marker, and each of PARTS (the page's own scripts and styles, a list
+# joined by "|") in place of its own: <script id="NAME"></script> or
+# <style id="NAME"></style>, NAME the file's name without its extension;
+# so that the page needs no other file.
 file(READ ${TEMPLATE} page)
+string(REPLACE "|" ";" parts "${PARTS}")
+foreach(part IN LISTS parts)
+  get_filename_component(name ${part} NAME_WE)
+  get_filename_component(extension ${part} LAST_EXT)
+  set(tag script)
+  if(extension STREQUAL ".css")
+    set(tag style)
+  endif()
+  file(READ ${part} text)
+  string(FIND "${text}" "</${tag}" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${part} holds </${tag} and cannot be put inside the page")
+  endif()
+  set(marker "<${tag} id=\"${name}\"></${tag}>")
+  string(FIND "${page}" "${marker}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${TEMPLATE} has no ${marker}")
+  endif()
+  string(REPLACE "${marker}" "<${tag} id=\"${name}\">\n${text}</${tag}>" page "${page}")
+endforeach()
 file(READ ${SCRIPT} script)
 string(FIND "${script}" "</script" closing)
 if(NOT closing EQUAL -1)

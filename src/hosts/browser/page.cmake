@@ -19,10 +19,15 @@ target_link_options(morvandia_web PRIVATE
   --js-library ${browser_dir}/page_library.js)
 set_property(TARGET morvandia_web APPEND PROPERTY LINK_DEPENDS ${browser_dir}/page_library.js)
 
+# The page's own scripts and styles, each put in place of its marker.
+set(page_parts ${browser_dir}/page_text_view.css ${browser_dir}/page_typing.js
+               ${browser_dir}/page_text_view.js)
+string(JOIN "|" page_parts_joined ${page_parts})
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/morvandia.html
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${browser_dir}/page.html -DSCRIPT=$<TARGET_FILE:morvandia_web>
-          -DOUTPUT=${PROJECT_BINARY_DIR}/morvandia.html -P ${browser_dir}/embed_script.cmake
-  DEPENDS morvandia_web ${browser_dir}/page.html ${browser_dir}/embed_script.cmake
-  COMMENT "Writing morvandia.html")
+          -DPARTS=${page_parts_joined} -DOUTPUT=${PROJECT_BINARY_DIR}/morvandia.html
+          -P ${browser_dir}/embed_script.cmake
+  DEPENDS morvandia_web ${browser_dir}/page.html ${page_parts} ${browser_dir}/embed_script.cmake
+  COMMENT "Writing morvandia.html" VERBATIM)
 add_custom_target(morvandia_page ALL DEPENDS ${PROJECT_BINARY_DIR}/morvandia.html)
