@@ -174,6 +174,15 @@ class Phone:
             if kind == "rawKeyDown":
                 self.run("document.execCommand('delete')")
 
+    def key(self, name, code):
+        """A key of a keyboard that has it."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.cdp("Input.dispatchKeyEvent", {"type": kind, "key": name, "code": name,
+                                                "windowsVirtualKeyCode": code})
+
+    def line(self):
+        return self.run("return document.getElementById('line').value")
+
     def enter(self):
         for kind in ("keyDown", "keyUp"):
             self.cdp("Input.dispatchKeyEvent", {"type": kind, "key": "Enter", "code": "Enter",
@@ -275,6 +284,17 @@ class TextViewTest(unittest.TestCase):
         player.start_game_by_taps()
         player.tap_element(player.run("return document.getElementById('line')"))
         player.play_commands()
+        # Up recalls the game's commands, only those that begin as typed if
+        # anything is.
+        player.key("ArrowUp", 38)
+        player.wait_until(lambda: player.line() == COMMANDS[-1], "the last command recalled")
+        player.key("Escape", 27)
+        self.assertEqual(player.line(), "")
+        player.insert("tomar")
+        player.key("ArrowUp", 38)
+        recalled = [line for line in COMMANDS if line.startswith("tomar")][-1]
+        player.wait_until(lambda: player.line() == recalled, repr(recalled))
+        player.key("Escape", 27)
         player.check_layout()
         player.keyboard_open(True)
         layout = player.check_layout()

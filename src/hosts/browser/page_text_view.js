@@ -75,8 +75,9 @@ window.MorvandiaTextView = function (game) {
   });
 
   // --- The log: the newest line stays in sight unless the player scrolled
-  // back to read; a line that the game's window wrapped (it ends in a
-  // blank) flows on into the next, so paragraphs wrap to the screen.
+  // back to read. A line that the game's window wrapped (it ends in a
+  // blank) flows on into the next, and so does a long line of the help
+  // that a sentence goes on from, so that paragraphs wrap to the screen.
   var stuck = true, stickPending = false, scrolledTo = -1;
   function stick(force) {
     if (force) stuck = true;
@@ -95,12 +96,16 @@ window.MorvandiaTextView = function (game) {
     if (log.scrollTop === scrolledTo) return;
     stuck = log.scrollTop + log.clientHeight >= log.scrollHeight - 24;
   });
+  function flowsOn(line, next) {
+    return line.length >= 50 && /[\p{L}\p{N},;]$/u.test(line) && /^\p{Ll}/u.test(next);
+  }
   new MutationObserver(function (changes) {
     changes.forEach(function (change) {
       change.addedNodes.forEach(function (line) {
-        var text = line.textContent;
+        var text = line.textContent, before = line.previousElementSibling;
         if (text.charAt(text.length - 1) === ' ') line.className = 'wraps';
         else if (text.slice(0, 2) === '\u25ba ') line.className = 'typed';
+        if (before && !before.className && flowsOn(before.textContent, text)) before.className = 'wraps';
       });
     });
     stick(false);
@@ -153,6 +158,7 @@ window.MorvandiaTextView = function (game) {
     var buttons = offered();
     lineForm.hidden = commands.hidden = !!buttons;
     choices.hidden = !buttons;
+    choices.dataset.kind = game.running() ? waiting.kind : 'start';
     if (buttons) {
       choices.replaceChildren.apply(choices, buttons);
     } else {
@@ -162,7 +168,8 @@ window.MorvandiaTextView = function (game) {
         element.hidden = !atCommand && COMMANDS[index][1] !== null;
       });
     }
-    if (hadFocus) focusEntry();
+    // The focus stays in the entry, but the keyboard opens only for a line.
+    if (hadFocus && (buttons || waiting.kind === 'line')) focusEntry();
   }
   // The input when it is shown, else the chosen entry or the first button.
   function focusEntry() {
@@ -296,6 +303,8 @@ window.MorvandiaTextView = function (game) {
     var zoomed = visible.scale > 1.01;
     root.style.setProperty('--visible-height', zoomed ? '100%' : visible.height + 'px');
     root.style.setProperty('--visible-top', zoomed ? '0px' : visible.offsetTop + 'px');
+    // Too little height for the line at the top: the game's lines take it.
+    root.classList.toggle('cramped', !zoomed && visible.height < 260);
     stick(false);
   }
   if (window.visualViewport) {
@@ -332,9 +341,14 @@ window.MorvandiaTextView = function (game) {
       }
       recalling = false;
     },
-    runStarted: render,
+    runStarted: function () {
+      body.classList.remove('run-ended');
+      render();
+    },
     runEnded: function () {
       ended = true;
+      // The page's notice says again the lines it has just added.
+      body.classList.add('run-ended');
       waiting = { kind: 'none', detail: {} };
       queued = [];
       placeWord.textContent = placeRoom.textContent = '';
