@@ -29,9 +29,10 @@ constexpr int kPageStep = kTextRows - 1;
 constexpr uint8_t kTextAttr = 0x02;
 constexpr uint8_t kBarAttr = 0x70;
 
-void Announce(std::span<const std::string> lines, int first_line) {
+void Announce(const std::string& heading, std::span<const std::string> lines, int first_line) {
   if (ScreenObservers().empty()) return;
   ShownPage page;
+  page.heading = heading;
   page.first_line = first_line;
   page.line_count = static_cast<int>(lines.size());
   const auto first = lines.begin() + (first_line - 1);
@@ -51,9 +52,9 @@ platform::Awaited Offered(std::span<const std::string> lines, int first_line,
   return pager;
 }
 
-// Shows the lines as TextPager does; `escape`: the cells of the drawn key
-// that leaves, if any.
-void Page(std::span<const std::string> lines, PagerStart start,
+// Shows the lines as TextPager does, under the heading (empty: none);
+// `escape`: the cells of the drawn key that leaves, if any.
+void Page(const std::string& heading, std::span<const std::string> lines, PagerStart start,
           const std::optional<platform::CellRun>& escape) {
   // The first line of the last page; a text that fits one page stays put.
   const int last_first = std::max(1, static_cast<int>(lines.size()) - (kTextRows - 1));
@@ -63,7 +64,7 @@ void Page(std::span<const std::string> lines, PagerStart start,
   for (;;) {
     if (redraw) {
       DrawPage(lines, first);
-      Announce(lines, first);
+      Announce(heading, lines, first);
       if (pager) {
         pager->Update(Offered(lines, first, escape));
       } else {
@@ -92,6 +93,7 @@ void Page(std::span<const std::string> lines, PagerStart start,
         first = std::min(last_first, first + kPageStep);
         break;
       case platform::kKeyEscape:
+        for (ScreenObserver* observer : ScreenObservers()) observer->PagerLeft(heading);
         return;
       default:
         redraw = false;
@@ -117,7 +119,7 @@ void DrawPage(std::span<const std::string> lines, int first_line) {
   }
 }
 
-void TextPager(std::span<const std::string> lines, PagerStart start) { Page(lines, start, std::nullopt); }
+void TextPager(std::span<const std::string> lines, PagerStart start) { Page({}, lines, start, std::nullopt); }
 
 void ShowPaged(const std::string& heading, std::span<const std::string> lines, PagerStart start) {
   platform::ConsoleSetWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
@@ -129,11 +131,11 @@ void ShowPaged(const std::string& heading, std::span<const std::string> lines, P
   WriteAt(2, platform::kScreenRows, KeyLegend, kBarAttr);
   TellLineShown(heading);
   const int escape_column = 2 + static_cast<int>(KeyLegend.find("ESC"));
-  Page(lines, start, platform::CellRun{escape_column, platform::kScreenRows, 3});
+  Page(heading, lines, start, platform::CellRun{escape_column, platform::kScreenRows, 3});
 }
 
 void ShowIntroduction() { ShowHelp("Introducción", IntroductionText); }
 
-void ShowAdvice() { ShowHelp("Consejos", AdviceText); }
+void ShowAdvice() { ShowHelp("Consejos", ChosenAdvice()); }
 
 }  // namespace console

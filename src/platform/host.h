@@ -53,8 +53,19 @@ class Host {
   // Whether a key is waiting, without taking it.
   virtual bool KeyWaiting() = 0;
   // Whether Ctrl+Break was pressed since the last read; the console asks
-  // before every operation that may take time.
+  // before every operation that may take time, and a replay between every
+  // two of its commands, up to a hundred thousand times a second: a host
+  // whose check costs a system call makes it only when the last one is a
+  // few milliseconds old.
   virtual bool BreakPending() = 0;
+  // Told between every two commands of a replay (a trace's, shown or
+  // silent, or the game's history made again), just before the check for a
+  // break: `done` of its `total` commands are carried out. Called as often
+  // as BreakPending, so a host that does anything here (lets a page run,
+  // shows how far the replay has come) does it by its clock. The end of a
+  // replay is not told: a key read, a wait or a screen presented comes
+  // next. Hosts with nothing to do do nothing.
+  virtual void ReplayProgress(uint64_t /*done*/, uint64_t /*total*/) {}
 
   // Blocks for the given time on the host's clock.
   virtual void WaitMs(uint32_t delay_ms) = 0;

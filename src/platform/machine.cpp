@@ -264,6 +264,11 @@ void CheckBreak() {
   if (M().host->BreakPending()) RunBreakHandler();
 }
 
+void ReplayProgress(uint64_t done, uint64_t total) {
+  M().host->ReplayProgress(done, total);
+  CheckBreak();
+}
+
 void Randomize() {
   TimeOfDay t = GetTime();
   uint64_t hundredths = (M().host->NowUs() / 10000) % 100;

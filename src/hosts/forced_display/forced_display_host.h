@@ -24,6 +24,7 @@ class ForcedDisplayHost : public platform::Host {
   void LineEdited(std::string_view line) override { host_->LineEdited(line); }
   bool KeyWaiting() override { return host_->KeyWaiting(); }
   bool BreakPending() override { return host_->BreakPending(); }
+  void ReplayProgress(uint64_t done, uint64_t total) override { host_->ReplayProgress(done, total); }
   void WaitMs(uint32_t delay_ms) override { host_->WaitMs(delay_ms); }
   uint64_t NowUs() override { return host_->NowUs(); }
   void ToneOn(uint16_t freq_hz) override { host_->ToneOn(freq_hz); }
