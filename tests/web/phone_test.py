@@ -143,8 +143,9 @@ class Phone:
             ".find(b => b.textContent === arguments[0] && b.offsetParent)", label))
 
     def commands(self):
-        return self.run("return document.getElementById('commands').hidden ? [] :"
-                        " Array.from(document.querySelectorAll('#commands button'), b => b.textContent)")
+        """The labels of the command buttons shown beside the input."""
+        return self.run("return Array.from(document.querySelectorAll('#commands button'))"
+                        ".filter(b => b.offsetParent).map(b => b.textContent)")
 
     def inert(self, label):
         return self.run("return Array.from(document.querySelectorAll('#choices button'))"
@@ -359,8 +360,17 @@ class ViewChoiceTest(unittest.TestCase):
             player.press("Empezar")
             player.press("Comenzar")
             player.expect(PROMPT)
-            # Half a command in the input; the rest in the picture's field.
             player.tap_element(player.run("return document.getElementById('line')"))
+            # At the question for a file's name the input offers no commands.
+            player.insert("salvar")
+            player.enter()
+            player.expect("¿Nombre del fichero rastro?")
+            player.wait_until(lambda: player.commands() == ["Texto anterior"], "no commands")
+            player.insert("prueba.trk")
+            player.enter()
+            player.expect(PROMPT)
+            player.wait_until(lambda: player.commands() == ["Texto anterior", "Deshacer", "Terminar"], "commands")
+            # Half a command in the input; the rest in the picture's field.
             head, tail = COMMANDS[0].split(" ", 1)
             player.insert(head)
             player.tap_element(player.run("return document.getElementById('menu-button')"))
