@@ -18,10 +18,8 @@ import pathlib
 import unittest
 
 # First, as it finds Debian's Selenium for the imports after it.
-from page_driver import browser, poll, transcript
+from page_driver import browser, phone, poll, transcript
 from browser_test import winning_trace
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -36,18 +34,6 @@ MISTYPED = 4
 # next prompt, as the desktop page gives them (setUpModule).
 reference = []
 UNDO = "deshacer"
-
-
-def phone(width, height):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    options.add_argument("--headless=new")
-    options.add_argument("--no-sandbox")
-    options.add_experimental_option("mobileEmulation", {
-        "deviceMetrics": {"width": width, "height": height, "pixelRatio": 3.0, "touch": True, "mobile": True},
-        "userAgent": "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
-                     "Chrome/126.0 Mobile Safari/537.36"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def setUpModule():
