@@ -20,8 +20,9 @@ window.MorvandiaTextView = function (game) {
   var waiting = { kind: 'none', detail: {} };
   var editorLine = '';       // the game's line, as last told
   var recalling = false;     // Up or Down sent from the input: it takes the line told next
-  var queued = [];           // lines sent while the game was not reading one
+  var queued = [];           // what was sent while the game was not reading a line
   var ended = false;         // a run has ended since the page opened
+  var prompted = false;      // the run has asked for a command: the commands make sense
   var view = null;
 
   // --- Which view: asked for in the address, else as kept, else the text
@@ -97,7 +98,7 @@ window.MorvandiaTextView = function (game) {
     stuck = log.scrollTop + log.clientHeight >= log.scrollHeight - 24;
   });
   function flowsOn(line, next) {
-    return line.length >= 50 && /[\p{L}\p{N},;]$/u.test(line) && /^\p{Ll}/u.test(next);
+    return line.length >= 50 && /[\p{L}\p{N},;]$/u.test(line) && /^\s*\p{Ll}/u.test(next);
   }
   new MutationObserver(function (changes) {
     changes.forEach(function (change) {
@@ -156,14 +157,15 @@ window.MorvandiaTextView = function (game) {
     if (!textShown()) return;
     var hadFocus = entry.contains(document.activeElement) || document.activeElement === body;
     var buttons = offered();
-    lineForm.hidden = commands.hidden = !!buttons;
+    lineForm.hidden = !!buttons;
+    commands.hidden = !!buttons || !prompted;
     choices.hidden = !buttons;
     choices.dataset.kind = game.running() ? waiting.kind : 'start';
     if (buttons) {
       choices.replaceChildren.apply(choices, buttons);
     } else {
       choices.replaceChildren();
-      var atCommand = !(waiting.detail && waiting.detail.file);
+      var atCommand = !(waiting.kind === 'line' && waiting.detail.file);
       Array.prototype.forEach.call(commands.children, function (element, index) {
         element.hidden = !atCommand && COMMANDS[index][1] !== null;
       });
@@ -183,17 +185,24 @@ window.MorvandiaTextView = function (game) {
   }
 
   COMMANDS.forEach(function (command) {
-    commands.appendChild(button(command[0], command[1] === null ? pressing(command[2])
-                                                                 : function () { send(command[1]); }));
+    var item = command[1] === null ? { key: command[2] } : { line: command[1], command: true };
+    commands.appendChild(button(command[0], function () { send(item); }));
   });
 
-  // A line goes to the game when it reads one; until then it waits here.
-  function send(line) {
-    if (waiting.kind === 'line' && game.running()) {
-      editorLine = '';
-      game.line(line);
+  // What the input and its buttons send (a line, or a key) goes to the game
+  // when it reads a line, a command's only for a command's buttons; until
+  // then it waits here.
+  function fits(item) {
+    return waiting.kind === 'line' && game.running() && !(item.command && waiting.detail.file);
+  }
+  function send(item) {
+    if (!fits(item)) {
+      queued.push(item);
+    } else if (item.key) {
+      game.key(item.key);
     } else {
-      queued.push(line);
+      editorLine = '';
+      game.line(item.line);
     }
     stick(true);
   }
@@ -201,7 +210,7 @@ window.MorvandiaTextView = function (game) {
     event.preventDefault();
     var line = input.value;
     input.value = '';
-    send(line);
+    send({ line: line });
   });
   // A phone keyboard's Enter may come as a line break typed.
   input.addEventListener('beforeinput', function (event) {
@@ -322,10 +331,12 @@ window.MorvandiaTextView = function (game) {
       var detail = {};
       try { detail = detailJson ? JSON.parse(detailJson) : {}; } catch (malformed) {}
       waiting = { kind: kind, detail: detail };
-      if (kind === 'line' && queued.length) {
-        var line = queued.shift();
+      if (kind === 'line' && !detail.file) prompted = true;
+      var next = queued.findIndex(fits);
+      if (next >= 0) {
+        var item = queued.splice(next, 1)[0];
         // Sent once the program waits: not from inside its own call.
-        Promise.resolve().then(function () { send(line); });
+        Promise.resolve().then(function () { send(item); });
       }
       render();
     },
@@ -342,6 +353,7 @@ window.MorvandiaTextView = function (game) {
       recalling = false;
     },
     runStarted: function () {
+      prompted = false;
       body.classList.remove('run-ended');
       render();
     },
