@@ -104,8 +104,8 @@ window.MorvandiaTextView = function (game) {
     changes.forEach(function (change) {
       change.addedNodes.forEach(function (line) {
         var text = line.textContent, before = line.previousElementSibling;
-        if (text.charAt(text.length - 1) === ' ') line.className = 'wraps';
-        else if (text.slice(0, 2) === '\u25ba ') line.className = 'typed';
+        if (text.slice(0, 2) === '\u25ba ') line.className = 'typed';
+        else if (text.charAt(text.length - 1) === ' ') line.className = 'wraps';
         if (before && !before.className && flowsOn(before.textContent, text)) before.className = 'wraps';
       });
     });
@@ -232,9 +232,13 @@ window.MorvandiaTextView = function (game) {
       }
       recalling = true;
       game.key(event.key);
-    } else if (event.key === 'PageUp' || event.key === 'PageDown' || event.key === 'F11') {
+    } else if (event.key === 'PageUp' || event.key === 'PageDown') {
       event.preventDefault();
-      game.key(event.key);
+      send({ key: event.key });
+    } else if (event.key === 'F11' || event.key === 'Pause' || event.key === 'Cancel' ||
+               (event.altKey && event.key === 'Enter')) {
+      // Full screen and Ctrl+Pause, as in the picture.
+      game.keydown(event);
     } else if (event.key === 'Escape') {
       input.value = '';
     }
