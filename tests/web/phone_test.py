@@ -28,8 +28,9 @@ TIMEOUT_S = 60
 PORTRAIT, LANDSCAPE = (390, 844), (844, 390)
 PROMPT = "¿Qué desea hacer?"
 COMMANDS = winning_trace()[:20]
-# The command typed with one letter too many, taken back with Backspace.
-MISTYPED = 4
+# The command typed with one letter too many, taken back with Backspace,
+# and the one entered by a line break typed after it.
+MISTYPED, LINE_BREAK = 4, 6
 # The page's lines of the answer to each command, after its echo up to the
 # next prompt, as the desktop page gives them (setUpModule).
 reference = []
@@ -178,8 +179,9 @@ class Phone:
 
     def type_command(self, index, line):
         """Types the command into the focused field, each second one
-        composed, the mistyped one corrected, and enters it; returns its
-        answer once the next prompt is there."""
+        composed, the mistyped one corrected, and enters it (Enter, or a
+        line break typed); returns its answer once the next prompt is
+        there."""
         if index % 2:
             self.compose(line)
         else:
@@ -187,7 +189,10 @@ class Phone:
         if index == MISTYPED:
             self.insert("x")
             self.backspace()
-        self.enter()
+        if index == LINE_BREAK:
+            self.insert("\n")
+        else:
+            self.enter()
         self.expect("► " + line)
         return self.expect(PROMPT)[:-1]
 
