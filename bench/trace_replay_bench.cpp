@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A trace of 10,000 commands replayed silently ("/I") by the whole program on
-// the plain host, from start-up to the save question; and how long the
-// program takes to end after Ctrl+C (SIGINT) in the middle of a silent
-// replay of a million commands.
+// the plain host, from start-up to the save question, of Spanish lines and
+// of English ones, each read in the language of its command word; and how
+// long the program takes to end after Ctrl+C (SIGINT) in the middle of a
+// silent replay of a million commands.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -25,10 +26,14 @@ namespace {
 
 constexpr int kCommands = 10'000;
 
-void WriteTrace(const std::string& path) {
-  const std::array<const char*, 8> mix = {
-      "mirar",           "porciento",       "inventario", "tomar antorcha",
-      "mirar la puerta", "soltar antorcha", "pesar nada", "xyzzy"};
+using Mix = std::array<const char*, 8>;
+constexpr Mix kSpanishMix = {"mirar",           "porciento",       "inventario", "tomar antorcha",
+                             "mirar la puerta", "soltar antorcha", "pesar nada", "xyzzy"};
+// The same commands in English, which the trace's lines are read in.
+constexpr Mix kEnglishMix = {"look",       "score",         "inventory", "take torch", "look at the door",
+                             "drop torch", "weigh nothing", "xyzzy"};
+
+void WriteTrace(const std::string& path, const Mix& mix) {
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < kCommands; ++i) out << mix[i % mix.size()] << "\r\n";
   out << "terminar\r\n";
@@ -73,10 +78,10 @@ int Replay(const std::string& trace) {
   return wrote == 1 ? exit_code : -1;
 }
 
-void BM_ReplayTenThousandCommands(benchmark::State& state) {
+void ReplayTenThousandCommands(benchmark::State& state, const Mix& mix) {
   const testing_support::TemporaryFolder folder("morvandia-bench");
   const std::string trace = (folder / "replay.trk").string();
-  WriteTrace(trace);
+  WriteTrace(trace, mix);
   // Each game the benchmark ends keeps a recovery trace: in a folder of its
   // own, never the user's state folder.
   setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
@@ -86,7 +91,14 @@ void BM_ReplayTenThousandCommands(benchmark::State& state) {
   state.counters["commands/s"] =
       benchmark::Counter(static_cast<double>(kCommands * state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_ReplayTenThousandCommands(benchmark::State& state) { ReplayTenThousandCommands(state, kSpanishMix); }
 BENCHMARK(BM_ReplayTenThousandCommands)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReplayTenThousandEnglishCommands(benchmark::State& state) {
+  ReplayTenThousandCommands(state, kEnglishMix);
+}
+BENCHMARK(BM_ReplayTenThousandEnglishCommands)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From SIGINT, a second into the replay of a million commands (the trace
 // read, some 100,000 of them carried out), to the program's end.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "command/line_language.h"
 #include "command/vocabulary.h"
 #include "console/screen_window.h"
 #include "platform/cp437.h"
@@ -30,6 +31,7 @@ std::string Remainder(const WordTable& tokenizer) {
 Game::Game(world::Character* player, WordTable* tokenizer, world::Kind kind)
     : Thing("", "", 0, kind),
       player_(player),
+      spanish_tokenizer_(tokenizer),
       tokenizer_(tokenizer),
       log_(std::make_unique<console::CommandLog>()) {}
 
@@ -46,7 +48,11 @@ void Game::TakeTypedLine(const std::string& typed) {
   line_ = world::UpperCase(line_);
 }
 
-void Game::PrepareCommand() { PrepareLine(line_); }
+void Game::PrepareCommand() {
+  const LineSource source = replaying_ || rebuilding_ ? LineSource::Replayed : LineSource::Typed;
+  world::LineLanguage = PrepareCommandLine(line_, source);
+  tokenizer_ = world::LineLanguage == console::Language::English ? EnglishVerbTable : spanish_tokenizer_;
+}
 
 bool Game::CarryOut(const std::string& line) {
   line_ = line;

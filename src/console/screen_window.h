@@ -60,9 +60,10 @@ inline constexpr uint8_t kStatusBarChar = 0xB2;
 inline constexpr uint8_t kStatusBarColorAttr = 0x38;
 inline constexpr uint8_t kStatusBarMonoAttr = 0x03;
 
-// The status label shown on the bottom bar: a blank, 7Fh, a blank, the word.
+// The status label shown on the bottom bar: a blank, 7Fh, a blank, the word,
+// padded to 17 columns.
 std::string StatusLabel(WindowStatus status);
-// The word alone ("Esperando..."); empty for none.
+// The word alone, in the edition's language ("Esperando..."); empty for none.
 std::string StatusWord(WindowStatus status);
 
 // The framed text window through which the game is read and typed. Text is

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/build_world.h"
+#include "content/english_names.h"
 #include "content/world_texts.h"
 #include "platform/cp437.h"
 
@@ -41,7 +42,7 @@ constexpr std::array<Mark, 7> kMarks = {{
 world::Room& WorldGame::RoomNumber(int number) const { return static_cast<world::Room&>(*At(number - 1)); }
 
 bool WorldGame::Holds(int room, std::string_view name) const {
-  return RoomNumber(room).Find(platform::Cp437FromUtf8(name)) != nullptr;
+  return RoomNumber(room).FindIn(console::Language::Spanish, platform::Cp437FromUtf8(name)) != nullptr;
 }
 
 bool WorldGame::MakeFreshWorld() {
@@ -66,7 +67,8 @@ bool WorldGame::Won() {
     Say("En el lugar que ocupaba la Hija del Hechicero ha aparecido un objeto.");
     RoomNumber(kSecretBedroom)
         .Append(std::make_unique<world::Thing>(
-            "Cáliz"_cp437, platform::Cp437FromUtf8(world_texts::room46::kDescCaliz), kChaliceWeight));
+            world::Names("Cáliz"_cp437, platform::Cp437FromUtf8(english::Name("Cáliz"))),
+            platform::Cp437FromUtf8(world_texts::room46::kDescCaliz), kChaliceWeight));
     chalice_appeared_ = true;
   }
   // The handkerchief left lying in the kitchen is the player's end.

@@ -21,12 +21,13 @@ bool Trader::Attacked(const std::string&, Character&) {
 }
 
 void Trader::Receive(const Thing& gift) {
-  satisfied_ = SameText(gift.Name(), wanted_thing_);
+  // The wanted thing is named as the world names it, in Spanish.
+  satisfied_ = SameText(gift.NameIn(console::Language::Spanish), wanted_thing_);
   Say(satisfied_ ? "Muchas gracias. Hace mucho que esperaba por esto." : "Qué amable! Gracias..."_cp437);
 }
 
 bool Creature::Slain(const std::string& weapon) {
-  if (!SameText(weapon, weapon_)) return false;
+  if (!SameText(weapon, weapon_.In(LineLanguage))) return false;
   Say(death_message_);
   Die();
   return true;

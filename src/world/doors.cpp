@@ -8,7 +8,7 @@ namespace world {
 
 using platform::literals::operator""_cp437;
 
-Door::Door(std::string name, std::string description, std::string password, std::string crossing_message,
+Door::Door(Names name, std::string description, std::string password, std::string crossing_message,
            Room* destination, Kind kind)
     : Thing(std::move(name), std::move(description), kTooHeavyToCarry, kind),
       destination_(destination),
@@ -24,7 +24,8 @@ bool Door::TryOpen(const std::string& words) {
 void Door::Pass(Character&) const { Say(crossing_message_); }
 
 bool GuardedDoor::CarriesGuardThing(const Character& player) const {
-  return player.Belongings().Find(guard_thing_) != nullptr;
+  // The guard thing is named as the world names it, in Spanish.
+  return player.Belongings().FindIn(console::Language::Spanish, guard_thing_) != nullptr;
 }
 
 void ProtectedDoor::Pass(Character& player) const {

@@ -24,8 +24,8 @@ void Room::ListContents() const {
   for (int i = 0; i < Count(); ++i) Say(At(i)->Name());
 }
 
-Thing* Room::Find(const std::string& typed) const {
-  return FirstMatch([&](const Thing& entry) { return NameMatches(entry.Name(), typed); });
+Thing* Room::FindIn(console::Language language, const std::string& name) const {
+  return FirstMatch([&](const Thing& entry) { return NameMatches(entry.NameIn(language), name); });
 }
 
 std::unique_ptr<Thing> Room::TakeOut(const std::string& typed) {

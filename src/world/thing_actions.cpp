@@ -82,7 +82,9 @@ void Character::DropAll() {
 }
 
 void Character::Weigh(const std::string& name) {
-  if (belongings_.Find("Balanza") == nullptr) {
+  // The scales are known by the name the world gives them, in Spanish.
+  constexpr console::Language kWorldNames = console::Language::Spanish;
+  if (belongings_.FindIn(kWorldNames, "Balanza") == nullptr) {
     Say("Usted no trae la balanza.");
     return;
   }
@@ -97,7 +99,7 @@ void Character::Weigh(const std::string& name) {
     Say("¡Se ha vuelto loco! ¿Cómo va a pesar eso?"_cp437);
     return;
   }
-  if (SameText(found->Name(), "BALANZA")) {
+  if (SameText(found->NameIn(kWorldNames), "BALANZA")) {
     Say("Usted trata infructuosamente de colocar la balanza sobre ella misma.");
     return;
   }
