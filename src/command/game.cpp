@@ -202,7 +202,7 @@ std::pair<std::string, std::string> Game::SplitAtConnector(std::initializer_list
 
 std::string Game::AskTraceName() {
   Say("¿Nombre del fichero rastro?"_cp437);
-  return console::Window->ReadLine();
+  return console::Window->ReadFileName();
 }
 
 void Game::EnterFirstRoom() { player_->EnterRoom(static_cast<world::Room&>(*At(0))); }
