@@ -200,7 +200,7 @@ std::pair<std::string, std::string> Game::SplitAtConnector(std::initializer_list
 
 std::string Game::AskTraceName() {
   Say(Text(CommandText::AskTraceName));
-  return console::Window->ReadLine();
+  return console::Window->ReadFileName();
 }
 
 void Game::EnterFirstRoom() { player_->EnterRoom(static_cast<world::Room&>(*At(0))); }

@@ -145,11 +145,20 @@ std::string ScreenWindow::ReadLine() {
   ApplyAttr();
   TypeOut(kPrompt);
   SetAttr(Settings.InputAttr);
-  std::string line = LineEditor(*this, history_, max_input_length_).Run();
+  std::string line = LineEditor(*this, history_, max_input_length_, reading_file_name_).Run();
   SetAttr(Settings.NormalAttr);
   NewLine();
   for (WindowObserver* observer : observers_) observer->ReadFinished(line);
   return line;
+}
+
+std::string ScreenWindow::ReadFileName() {
+  struct Restore {
+    bool& flag;
+    bool was;
+    ~Restore() { flag = was; }
+  } restore{reading_file_name_, std::exchange(reading_file_name_, true)};
+  return ReadLine();
 }
 
 void ScreenWindow::SetStatus(WindowStatus state) {

@@ -86,6 +86,8 @@ class ScreenWindow {
   virtual void TypeOut(const std::string& text);
   virtual void WriteLine(const std::string& text);
   virtual std::string ReadLine();
+  // ReadLine for a file's name: hosts are told that the line is one.
+  std::string ReadFileName();
   virtual void SetStatus(WindowStatus state);
   virtual void DrawStatusBars();
   virtual void Wipe();
@@ -136,6 +138,7 @@ class ScreenWindow {
   BorderModes border_mode_ = BorderWall;
   int max_input_length_ = 0;
   CommandLog* history_ = nullptr;
+  bool reading_file_name_ = false;
   std::string place_;
   ReadBack text_so_far_;
   std::vector<WindowObserver*> observers_{&text_so_far_};
