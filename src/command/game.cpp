@@ -209,7 +209,8 @@ void Game::ReportProgress() {
   // Every room but one can be reached; the first room counts as seen.
   const double reachable = std::max(1, Count() - 1);
   const long percent = std::lround(player_->RoomsVisited() / reachable * 100.0);
-  Say(platform::FillIn(Text(CommandText::Progress), {std::to_string(percent)}));
+  Say(platform::FillIn(Text(CommandText::Progress),
+                       {platform::Cp437Text::FromUtf8(std::to_string(percent))}));
 }
 
 }  // namespace command

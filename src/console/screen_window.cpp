@@ -46,7 +46,7 @@ std::string StatusWord(WindowStatus status) {
       ConsoleText::StatusStoring, ConsoleText::StatusWaiting,   ConsoleText::StatusWorking};
   const auto number = static_cast<uint16_t>(status);
   if (number < 1 || number > kWords.size()) return {};
-  return Text(kWords[number - 1]);
+  return Text(kWords[number - 1]).Bytes();
 }
 
 std::string StatusLabel(WindowStatus status) {
