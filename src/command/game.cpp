@@ -35,7 +35,7 @@ Game::Game(world::Character* player, WordTable* tokenizer, world::Kind kind)
 
 void Game::ReadCommand() {
   if (player_->CurrentRoom() != nullptr) console::Window->SetPlace(player_->CurrentRoom()->Name());
-  Say("");
+  Say(platform::Cp437Text());
   Say(Text(CommandText::WhatToDo));
   TakeTypedLine(console::Window->ReadLine());
 }

@@ -131,9 +131,9 @@ void ScreenWindow::TypeOut(const std::string& text) {
   }
 }
 
-void ScreenWindow::WriteLine(const std::string& text) {
-  for (WindowObserver* observer : observers_) observer->LineWritten(text);
-  TypeOut(text);
+void ScreenWindow::WriteLine(const platform::Cp437Text& text) {
+  for (WindowObserver* observer : observers_) observer->LineWritten(text.Bytes());
+  TypeOut(text.Bytes());
   NewLine();
 }
 

@@ -85,8 +85,7 @@ class ScreenWindow {
   virtual void DrawBorders();
   virtual void NewLine();
   virtual void TypeOut(const std::string& text);
-  virtual void WriteLine(const std::string& text);
-  void WriteLine(const platform::Cp437Text& text) { WriteLine(text.Bytes()); }
+  virtual void WriteLine(const platform::Cp437Text& text);
   virtual std::string ReadLine();
   // ReadLine for a file's name: hosts are told that the line is one.
   std::string ReadFileName();

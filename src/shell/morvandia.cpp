@@ -153,7 +153,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
     game->Player()->LookAround();
   }
 
-  game->Say("");
+  game->Say(platform::Cp437Text());
   game->Say(Greeting(start_hour));
   console::UnderlineCursor();
 
@@ -174,7 +174,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
     DeathEnding(*game);
   }
 
-  game->Say("");
+  game->Say(platform::Cp437Text());
   game->Say(Text(ShellText::AskToSave));
   if (console::ReadYesOrNo()) {
     const std::string trace_name(command::kDefaultTraceName);

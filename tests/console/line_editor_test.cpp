@@ -198,7 +198,7 @@ TEST_F(LineEditorTest, TypedCharactersShowInTheInputColoursAndTheRestOfTheRowIsB
 }
 
 TEST_F(LineEditorTest, AFullLengthLineStaysOnItsRowAndTheLineAboveStaysInPlace) {
-  window.WriteLine("¿Qué desea hacer?"_cp437);
+  window.WriteLine(platform::Cp437Text::FromUtf8("¿Qué desea hacer?"));
   Read(std::string(80, 'x'));
   EXPECT_EQ(ShownCell(78), (Cell{'x', 0x7F}));
   std::string above;
@@ -315,7 +315,7 @@ TEST_F(LineEditorTest, TellsTheLineAfterEachChangeAndEmptyWhenTaken) {
 }
 
 TEST_F(LineEditorTest, TheTextReadBackFromALineIsAPagerAndTheLineIsAwaitedAgainAfterIt) {
-  window.WriteLine("uno");
+  window.WriteLine(platform::Cp437Text::FromUtf8("uno"));
   host.waits.clear();
   host.PressKey(platform::ExtendedKey(platform::kScanPageUp));
   host.PressKey(platform::CharKey(platform::kKeyEscape));

@@ -36,7 +36,7 @@ TEST_F(SayTest, BreaksAtCarriageReturnsAndWrapsAtSeventyFiveColumns) {
   };
   for (const Case& c : cases) {
     Said();
-    thing.Say(c.text);
+    thing.Say(platform::Cp437Text::FromCp437(c.text));
     EXPECT_EQ(Said(), c.lines) << c.text;
   }
 }
@@ -44,7 +44,7 @@ TEST_F(SayTest, BreaksAtCarriageReturnsAndWrapsAtSeventyFiveColumns) {
 TEST_F(SayTest, WritesNothingWhileOutputIsDisabled) {
   world::OutputEnabled = false;
   Said();
-  thing.Say("Silencio");
+  thing.Say(platform::Cp437Text::FromUtf8("Silencio"));
   EXPECT_TRUE(Said().empty());
 }
 
