@@ -20,7 +20,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using platform::literals::operator""_cp437;
 
 const platform::Key kPgUp = platform::ExtendedKey(platform::kScanPageUp);
 const platform::Key kPgDn = platform::ExtendedKey(platform::kScanPageDown);
@@ -96,7 +95,7 @@ TEST_F(ReadBackTest, PgUpShowsTheTextSoFarAndEscReturnsToTheLineAsItWas) {
   EXPECT_EQ(Utf8(pages.pages[0].lines),
             (Lines{"¿Qué desea hacer?", "► mirar", "Usted se encuentra en la Sala de Guardia.",
                    "¿Qué desea hacer?", "► "}));
-  EXPECT_EQ(pages.lines, Lines{"Texto de la partida"_cp437});
+  EXPECT_EQ(pages.lines, Lines{platform::Cp437FromUtf8("Texto de la partida")});
   // The screen before the key that opened the pager, with the pager, and
   // at the next key after it.
   const size_t paged = pages.shown_before[0];
