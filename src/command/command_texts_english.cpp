@@ -8,7 +8,7 @@ constexpr CommandTextEntries kEnglishCommandTexts = {{
     {CommandText::OneThingAtATime, "You had better take things one at a time."},
     {CommandText::NotUnderstood, "I do not understand you."},
     {CommandText::AskTraceName, "Name of the trace file?"},
-    {CommandText::Progress, "You have advanced {1}%"},
+    {CommandText::Progress, "You have come {1}% of the way."},
     {CommandText::NothingToSave, "There is nothing to save."},
     {CommandText::TraceNotSaved, "Error saving trace file."},
     {CommandText::TraceNotFound, "Trace file not found."},

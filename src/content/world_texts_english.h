@@ -527,8 +527,7 @@ inline constexpr std::string_view kDescLienzo =
 
 // "Engraving": thing.
 inline constexpr std::string_view kDescGrabado =
-    "An engraving that shows you yourself crossing a bridge, with this very engraving under your "
-    "arm.";
+    "An engraving of yourself crossing a bridge, with this very engraving under your arm.";
 }  // namespace room23
 
 namespace room24 {
@@ -990,7 +989,7 @@ namespace room45 {
 // "Crystal Door": door to room 44.
 inline constexpr std::string_view kDescPuertaDeCristal =
     "The crystal door that leads to the top of the tower.";
-inline constexpr std::string_view kCrossPuertaDeCristal = "You step out to the top of the tower.";
+inline constexpr std::string_view kCrossPuertaDeCristal = "You go back to the top of the tower.";
 
 // "Letter": breakable, broken by anything.
 inline constexpr std::string_view kDescCarta =

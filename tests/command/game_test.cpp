@@ -162,7 +162,7 @@ TEST_F(GameTest, InTheEnglishEditionTheGamesOwnAnswersAreEnglish) {
   const Case cases[] = {
       {"xyzzy", {"I do not understand you."}},
       {"get all", {"You had better take things one at a time."}},
-      {"score", {"You have advanced 33%"}},
+      {"score", {"You have come 33% of the way."}},
       {"undo", {"There is nothing to undo."}},
       {"save", {"Name of the trace file?", "There is nothing to save."}, "PARTIDA.TXT"},
       {"run", {"Name of the trace file?", "Trace file not found."}, "NO-EXISTE.TRK"},
