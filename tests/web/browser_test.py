@@ -72,6 +72,18 @@ class PageTest(unittest.TestCase):
         self.seen = 0
         self.wait_until(lambda: self.driver.execute_script("return window.Module && Module.calledRun"))
 
+    def switch_to(self, handle):
+        """Goes to the tab `handle`, with its transcript expected from where
+        it was last there."""
+        self.seen_in = getattr(self, "seen_in", {})
+        self.seen_in[self.driver.current_window_handle] = self.seen
+        self.driver.switch_to.window(handle)
+        self.seen = self.seen_in.get(handle, 0)
+
+    def wait_stored(self):
+        self.wait_until(lambda: self.driver.execute_script(
+            "return document.documentElement.dataset.storage === 'saved'"), "the storage")
+
     def lines(self):
         return transcript(self.driver)
 
@@ -191,14 +203,60 @@ class PageTest(unittest.TestCase):
                         "the downloaded trace")
         self.command("salvar", "¿Nombre del fichero rastro?")
         self.assertEqual(self.command("prueba.trk"), [""])
-        self.wait_until(lambda: self.driver.execute_script(
-            "return document.documentElement.dataset.storage === 'saved'"), "the storage")
+        self.wait_stored()
         self.open("?mute")
         self.start_game()
         self.command("ejecutar", "¿Nombre del fichero rastro?")
         replay = self.command("prueba.trk")
         self.assertNotIn("Fichero rastro no encontrado.", replay)
         self.assertTrue(all(any(line in shown for shown in replay) for line in commands), replay)
+
+    def test_two_tabs_keep_each_others_files(self):
+        self.open("?mute")
+        tab_a = self.driver.current_window_handle
+        self.driver.switch_to.new_window("window")
+        tab_b = self.driver.current_window_handle
+        try:
+            time.sleep(1.1)  # their runs start in different seconds
+            # B has read the storage before A stores anything.
+            self.open("?mute")
+            self.switch_to(tab_a)
+            self.start_game()
+            self.command("abrir puerta")
+            self.command("salvar", "¿Nombre del fichero rastro?")
+            self.command("partida_a.trk")
+            self.command("atravesar puerta")  # kept in A's recovery trace
+            self.wait_stored()
+
+            self.switch_to(tab_b)
+            self.start_game()
+            self.command("abrir puerta")
+            self.wait_stored()
+            # B's next run sees what A stored.
+            self.type("terminar" + Keys.ENTER)
+            self.expect("¿Desea salvar su rastro (S/N)?")
+            self.type("s")
+            self.expect("El programa ha terminado")
+            self.type(" ")
+            self.start_game()
+            self.command("ejecutar", "¿Nombre del fichero rastro?")
+            self.assertNotIn("Fichero rastro no encontrado.", self.command("partida_a.trk"))
+            self.type("terminar" + Keys.ENTER)
+            self.expect("¿Desea salvar su rastro (S/N)?")
+            self.type("s")
+            self.expect("El programa ha terminado")
+            self.wait_stored()
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(tab_a)
+
+        # A, loaded again, has its saved game and its game to go on with.
+        self.open("?mute")
+        self.driver.find_element("id", "continue").click()
+        self.expect("Usted se encuentra en el pasillo.")
+        self.expect("¿Qué desea hacer?")
+        self.command("ejecutar", "¿Nombre del fichero rastro?")
+        self.assertNotIn("Fichero rastro no encontrado.", self.command("partida_a.trk"))
 
     def test_a_winning_trace_opened_from_the_page_plays_silently_to_the_epilogue(self):
         # Opened while the title still runs: that run ends for the new one.

@@ -1,16 +1,30 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Writes OUTPUT: the page TEMPLATE with the program's SCRIPT in place of its
-# marker, so that the page needs no other file.
+# marker and each of the PAGE_SCRIPTS (files beside the template, their
+# names separated by commas) in place of the template's
+# <script src="NAME"></script>, so that the page needs no other file.
+get_filename_component(template_dir ${TEMPLATE} DIRECTORY)
 file(READ ${TEMPLATE} page)
-file(READ ${SCRIPT} script)
-string(FIND "${script}" "</script" closing)
-if(NOT closing EQUAL -1)
-  message(FATAL_ERROR "${SCRIPT} holds </script and cannot be put inside the page")
-endif()
-set(marker "<script id=\"program\"></script>")
-string(FIND "${page}" "${marker}" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "${TEMPLATE} has no ${marker}")
-endif()
-string(REPLACE "${marker}" "<script id=\"program\">\n${script}</script>" page "${page}")
+
+# Puts the text of `file` inside the page in place of `marker`, in a script
+# element that opens with `opening`.
+function(embed marker opening file)
+  file(READ ${file} script)
+  string(FIND "${script}" "</script" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${file} holds </script and cannot be put inside the page")
+  endif()
+  string(FIND "${page}" "${marker}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${TEMPLATE} has no ${marker}")
+  endif()
+  string(REPLACE "${marker}" "${opening}\n${script}</script>" page "${page}")
+  set(page "${page}" PARENT_SCOPE)
+endfunction()
+
+string(REPLACE "," ";" page_scripts "${PAGE_SCRIPTS}")
+foreach(name IN LISTS page_scripts)
+  embed("<script src=\"${name}\"></script>" "<script>" ${template_dir}/${name})
+endforeach()
+embed("<script id=\"program\"></script>" "<script id=\"program\">" ${SCRIPT})
 file(WRITE ${OUTPUT} "${page}")
