@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal host on a pseudo-terminal of its own: the processor time a
-// blocking key read takes, how closely a long run of short waits keeps to
+// blocking key read takes, the cost of a check for a break, how closely a long run of short waits keeps to
 // its total, and the bytes the terminal receives for a whole screen and for
 // one scroll of the game window.
 #include <benchmark/benchmark.h>
@@ -107,6 +107,14 @@ void BM_BlockingKeyRead(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BlockingKeyRead)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The check for a break that a replay makes between two commands, asked
+// again and again with nothing typed.
+void BM_BreakCheck(benchmark::State& state) {
+  HostOnPty pty(80, 25);
+  for (auto _ : state) benchmark::DoNotOptimize(pty.Host().BreakPending());
+}
+BENCHMARK(BM_BreakCheck);
 
 // The winning sound's 1356 waits of 2 to 7 ms, through the emulated PC.
 void BM_WinSoundWaits(benchmark::State& state) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A trace of 10,000 commands replayed silently ("/I") by the whole program on
-// the plain host, from start-up to the save question.
+// the plain host, from start-up to the save question; and how long the
+// program takes to end after Ctrl+C (SIGINT) in the middle of a silent
+// replay of a million commands.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,9 +10,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "temporary_folder.h"
 
@@ -29,8 +34,9 @@ void WriteTrace(const std::string& path) {
   out << "terminar\r\n";
 }
 
-// Runs the program with the trace, answering the save question with "n".
-int Replay(const std::string& trace) {
+// The program started on the trace, silently, its standard input the
+// returned pipe's writing end (-1 when it could not start).
+int StartReplay(const std::string& trace, pid_t& pid) {
   int input[2];
   if (pipe(input) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -39,16 +45,32 @@ int Replay(const std::string& trace) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, input[1]);
   const char* argv[] = {MORVANDIA_BINARY, "--plain", trace.c_str(), "/I", nullptr};
-  pid_t pid = 0;
   int spawned = posix_spawn(&pid, MORVANDIA_BINARY, &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(input[0]);
-  if (spawned != 0) return -1;
-  ssize_t wrote = write(input[1], "n", 1);
-  close(input[1]);
+  if (spawned != 0) {
+    close(input[1]);
+    return -1;
+  }
+  return input[1];
+}
+
+// The program's exit code; -1 when a signal ended it.
+int ExitCode(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
-  return wrote == 1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the program with the trace, answering the save question with "n".
+int Replay(const std::string& trace) {
+  pid_t pid = 0;
+  const int input = StartReplay(trace, pid);
+  if (input < 0) return -1;
+  ssize_t wrote = write(input, "n", 1);
+  close(input);
+  const int exit_code = ExitCode(pid);
+  return wrote == 1 ? exit_code : -1;
 }
 
 void BM_ReplayTenThousandCommands(benchmark::State& state) {
@@ -65,6 +87,34 @@ void BM_ReplayTenThousandCommands(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kCommands * state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReplayTenThousandCommands)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From SIGINT, a second into the replay of a million commands (the trace
+// read, some 100,000 of them carried out), to the program's end.
+void BM_CtrlCDuringSilentReplay(benchmark::State& state) {
+  const testing_support::TemporaryFolder folder("morvandia-bench");
+  const std::string trace = (folder / "long.trk").string();
+  {
+    std::ofstream out(trace, std::ios::binary);
+    for (int i = 0; i < 1'000'000; ++i) out << "tomar piedra\r\n";
+  }
+  setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+  for (auto _ : state) {
+    pid_t pid = 0;
+    const int input = StartReplay(trace, pid);
+    if (input < 0) {
+      state.SkipWithError("the program did not start");
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto sent = std::chrono::steady_clock::now();
+    kill(pid, SIGINT);
+    const int exit_code = ExitCode(pid);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count());
+    close(input);
+    if (exit_code != 1) state.SkipWithError("the program did not end as after Ctrl+C");
+  }
+}
+BENCHMARK(BM_CtrlCDuringSilentReplay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 

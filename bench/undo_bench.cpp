@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the comforts around a long game cost: an undo at the end of the
 // whole winning game (the world made afresh and every command replayed),
-// and the recovery trace written after a command.
+// and the recovery trace kept after a command.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,20 +47,45 @@ void BM_UndoAtTheEndOfTheWholeGame(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAtTheEndOfTheWholeGame)->Unit(benchmark::kMillisecond);
 
-// The recovery trace of a game of so many commands rewritten after one
-// more, in the temporary folder.
-void BM_KeepTheRecoveryTrace(benchmark::State& state) {
-  const testing_support::TemporaryFolder folder("morvandia-undo-bench");
-  std::string error;
-  auto recovery = command::RecoveryTrace::Open((folder / "morvandia").string(), error);
-  std::vector<std::string> lines(static_cast<size_t>(state.range(0)), "atravesar puerta de espinos");
-  bool odd = false;
+// A history of so many commands, all of one line, kept in a recovery trace
+// in the temporary folder.
+struct KeptGame {
+  explicit KeptGame(int64_t commands) : count(static_cast<size_t>(commands)) {
+    std::string error;
+    recovery = command::RecoveryTrace::Open((folder / "morvandia").string(), error);
+    recovery->Keep(History());
+  }
+  command::HistoryLines History() const {
+    static const std::string line = "atravesar puerta de espinos";
+    return {count, [](size_t) -> const std::string& { return line; }, revision};
+  }
+  const testing_support::TemporaryFolder folder{"morvandia-undo-bench"};
+  std::unique_ptr<command::RecoveryTrace> recovery;
+  size_t count;
+  uint64_t revision = 0;
+};
+
+// What one more command costs the recovery trace of a game of so many
+// commands: its line added to the trace and flushed to the disk.
+void BM_KeepTheRecoveryTraceAfterACommand(benchmark::State& state) {
+  KeptGame game(state.range(0));
   for (auto _ : state) {
-    lines.back() = (odd = !odd) ? "tomar hacha" : "dejar hacha";  // a history that changed
-    recovery->Keep(lines);
+    ++game.count;
+    game.recovery->Keep(game.History());
   }
 }
-BENCHMARK(BM_KeepTheRecoveryTrace)->Arg(200)->Arg(5'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepTheRecoveryTraceAfterACommand)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// What a command that takes one back ("DESHACER") costs it: the trace
+// written anew, as long as the game.
+void BM_KeepTheRecoveryTraceAfterAnUndo(benchmark::State& state) {
+  KeptGame game(state.range(0));
+  for (auto _ : state) {
+    ++game.revision;
+    game.recovery->Keep(game.History());
+  }
+}
+BENCHMARK(BM_KeepTheRecoveryTraceAfterAnUndo)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

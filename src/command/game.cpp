@@ -34,6 +34,7 @@ Game::Game(world::Character* player, WordTable* tokenizer, world::Kind kind)
       log_(std::make_unique<console::CommandLog>()) {}
 
 void Game::ReadCommand() {
+  if (player_->CurrentRoom() != nullptr) console::Window->SetPlace(player_->CurrentRoom()->Name());
   Say("");
   Say("¿Qué desea hacer?"_cp437);
   TakeTypedLine(console::Window->ReadLine());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "command/history_lines.h"
 #include "command/vocabulary.h"
 #include "command/word_table.h"
 #include "console/command_log.h"
@@ -65,6 +67,14 @@ class Game : public world::Thing {
   // what it is since it was made (the log is only what a trace replaced it
   // with). After the player's death, the world just before the fatal one.
   std::vector<std::string> ResumableHistory() const;
+  // The same lines read where the game keeps them, without a copy: what
+  // the recovery trace keeps after every command.
+  HistoryLines ResumableLines() const;
+  // Whether the log holds the world's whole history, line for line, the
+  // fatal command of a death included: a save of it then replays this very
+  // game. A log a trace replaced (an "EJECUTAR", even one that failed) holds
+  // other lines, and so may keep less of the game than the history.
+  bool LogHoldsHistory() const;
 
   console::CommandLog* Log() const { return log_.get(); }
   world::Character* Player() const { return player_; }
@@ -96,6 +106,8 @@ class Game : public world::Thing {
   void Remember(bool progress_report);
   // Replays the history, silently, on the world just made afresh.
   void ReplayHistory();
+  // How many of the history's first lines ResumableHistory holds.
+  size_t ResumableCount() const;
 
   // One command that made the world: the line, whether it only reported
   // progress, and its entry in the log, if the log has it.
@@ -119,6 +131,7 @@ class Game : public world::Thing {
   std::vector<HistoryEntry> history_;
   bool rebuilding_ = false;               // while the history is replayed on the world made afresh
   bool last_command_remembered_ = false;  // whether the last command carried out joined the history
+  uint64_t history_cuts_ = 0;             // how many times lines were taken back from the history
 };
 
 }  // namespace command

@@ -7,6 +7,7 @@
 #include "command/game.h"
 #include "command/trace_file.h"
 #include "console/screen_window.h"
+#include "platform/machine.h"
 
 namespace command {
 
@@ -64,6 +65,7 @@ void Game::InstallLog(std::unique_ptr<console::CommandLog> log) {
 void Game::ExecuteLog() {
   replaying_ = true;
   for (replay_index_ = 0; replay_index_ < log_->Count(); ++replay_index_) {
+    platform::ReplayProgress(static_cast<uint64_t>(replay_index_), static_cast<uint64_t>(log_->Count()));
     const std::string line = log_->At(replay_index_);
     Say("");
     Say(console::kPrompt + line);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "command/game.h"
+#include "platform/machine.h"
 
 namespace command {
 
@@ -25,6 +26,7 @@ void Game::Undo() {
     }
   }
   history_.resize(first);
+  ++history_cuts_;
   ReplayHistory();
   // Looking around clears the window, so what was taken back is said after.
   player_->LookAround();
@@ -35,19 +37,37 @@ void Game::ReplayHistory() {
   rebuilding_ = true;
   {
     const world::OutOfSight hidden;
-    for (const HistoryEntry& entry : history_) {
-      if (CarryOut(entry.line)) break;
+    for (size_t i = 0; i < history_.size(); ++i) {
+      platform::ReplayProgress(i, history_.size());
+      if (CarryOut(history_[i].line)) break;
     }
   }
   rebuilding_ = false;
 }
 
-std::vector<std::string> Game::ResumableHistory() const {
+size_t Game::ResumableCount() const {
   size_t count = history_.size();
   if (Finished() && last_command_remembered_ && count > 0) --count;
+  return count;
+}
+
+std::vector<std::string> Game::ResumableHistory() const {
   std::vector<std::string> lines;
-  for (size_t i = 0; i < count; ++i) lines.push_back(history_[i].line);
+  for (size_t i = 0; i < ResumableCount(); ++i) lines.push_back(history_[i].line);
   return lines;
+}
+
+HistoryLines Game::ResumableLines() const {
+  return {ResumableCount(), [this](size_t index) -> const std::string& { return history_[index].line; },
+          history_cuts_};
+}
+
+bool Game::LogHoldsHistory() const {
+  if (static_cast<size_t>(log_->Count()) != history_.size()) return false;
+  for (size_t i = 0; i < history_.size(); ++i) {
+    if (log_->At(static_cast<int>(i)) != history_[i].line) return false;
+  }
+  return true;
 }
 
 }  // namespace command

@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,18 +12,26 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "command/trace_file.h"
-#include "platform/file_identity.h"
-#include "platform/file_replace.h"
+#include "platform/open_file.h"
+#include "platform/temporary_file.h"
+#include "platform/write_all.h"
 
+// Everything in the state folder is reached from the folder opened once,
+// after it was found to be the user's own and closed to others, and nothing
+// in it is opened through a link or taken unless it is a regular file: a
+// link or a file planted at one of the program's names can never have the
+// program write to, or make, a file elsewhere.
 namespace command {
 namespace {
 
 constexpr const char* kPrefix = "partida-";
 constexpr const char* kTraceEnd = ".trk";
 constexpr const char* kLockEnd = ".lock";
+constexpr int kOwnFile = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 // Makes the folder and any missing folder above it, each readable by the
 // user alone.
@@ -34,58 +41,68 @@ bool MakeFolders(const std::string& folder) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) break;
   }
+  return true;
+}
+
+// The folder opened, when it is one that the user owns and no one else may
+// write in, as ssh asks of the user's own; -1 and why not.
+int OpenOwnFolder(const std::string& folder, std::string& error) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat st {};
-  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    error = folder + ": " + std::strerror(errno);
+  } else if (st.st_uid != geteuid()) {
+    error = folder + ": esta carpeta no es suya";
+  } else if ((st.st_mode & 022) != 0) {
+    error = folder + ": otros usuarios pueden escribir en esta carpeta";
+  } else {
+    return fd;
+  }
+  if (fd >= 0) close(fd);
+  return -1;
 }
 
-// Opens the lock file and takes its lock without waiting; -1 when another
-// running game holds it (or it cannot be opened). A lock file removed while
-// it was being taken (an orphan's, cleared away) is made anew.
-int TakeLock(const std::string& path) {
-  for (;;) {
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return -1;
-    // Only a lock that another holds keeps a trace from being taken; on a
-    // file system without locks (a browser's storage may be one) the game
-    // goes without.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      close(fd);
-      return -1;
-    }
-    const std::optional<platform::FileId> held = platform::IdOfOpenFile(fd);
-    if (held && held == platform::IdOfPath(path)) return fd;
-    close(fd);
-  }
+bool Exists(int dir_fd, const std::string& name) {
+  struct stat st {};
+  return fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Makes a lock file of this run's own, named by the prefix (and a number
-// after it if that name is taken, by a running game's lock or an ended
-// game's trace), and takes its lock; the name without its ending, or empty
-// when none can be made. A name's trace decides too, since where every run
-// has the same process number (a browser page) a game that starts in the
-// second another ended would otherwise write over that game's trace.
-std::string MakeOwnLock(const std::string& prefix, int& lock_fd) {
-  for (int number = 0; number < 100; ++number) {
-    const std::string base = number == 0 ? prefix : prefix + "-" + std::to_string(number);
-    if (access((base + kTraceEnd).c_str(), F_OK) == 0) continue;
-    const std::string path = base + kLockEnd;
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return {};
-    close(fd);
-    // Taken as any lock is, in case it was cleared away as an orphan first.
-    lock_fd = TakeLock(path);
-    if (lock_fd >= 0) return base;
+bool IsRegularFile(int dir_fd, const std::string& name) {
+  struct stat st {};
+  return fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+}
+
+// The number a lock file holds: the game's place in the order in which
+// games started and ended; 0 for none (a lock file left empty).
+uint64_t OrderIn(int dir_fd, const std::string& lock_name) {
+  platform::OpenFile file(openat(dir_fd, lock_name.c_str(), O_RDONLY | kOwnFile));
+  struct stat st {};
+  char digits[24] = {};
+  if (file.fd() < 0 || fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      read(file.fd(), digits, sizeof digits - 1) <= 0) {
+    return 0;
   }
-  return {};
+  return std::strtoull(digits, nullptr, 10);
+}
+
+// Writes the number into the run's own lock file. The numbers only grow,
+// so the new one covers the old.
+void WriteOrder(int lock_fd, uint64_t order) {
+  const std::string digits = std::to_string(order) + "\n";
+  (void)!pwrite(lock_fd, digits.data(), digits.size(), 0);
 }
 
 // The names, without the ending, of the folder's files of this program's
 // that end in `end`.
-std::vector<std::string> BaseNames(const std::string& folder, const char* end) {
+std::vector<std::string> BaseNames(int dir_fd, const char* end) {
   std::vector<std::string> bases;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return bases;
+  const int listing = openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return bases;
+  DIR* dir = fdopendir(listing);
+  if (!dir) {
+    close(listing);
+    return bases;
+  }
   while (dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
     if (!name.starts_with(kPrefix) || !name.ends_with(end)) continue;
@@ -95,34 +112,65 @@ std::vector<std::string> BaseNames(const std::string& folder, const char* end) {
   return bases;
 }
 
-// Removes the lock files of games that ended, or died, without a trace.
-void RemoveOrphanLocks(const std::string& folder) {
-  for (const std::string& name : BaseNames(folder, kLockEnd)) {
-    const std::string base = folder + "/" + name;
-    if (access((base + kTraceEnd).c_str(), F_OK) == 0) continue;
-    const int fd = TakeLock(base + kLockEnd);
-    if (fd < 0) continue;  // a game that is running and has kept nothing yet
-    unlink((base + kLockEnd).c_str());
+// The next place in the order: after every game whose lock file is in the
+// folder.
+uint64_t NextOrder(int dir_fd) {
+  uint64_t last = 0;
+  for (const std::string& base : BaseNames(dir_fd, kLockEnd))
+    last = std::max(last, OrderIn(dir_fd, base + kLockEnd));
+  return last + 1;
+}
+
+// Makes a lock file of this run's own, named by the prefix (and a number
+// after it if that name is taken, by a game's lock or an ended game's
+// trace), and takes its lock; the name without its ending, or empty when
+// none can be made. A name's trace decides too, since where every run has
+// the same process number (a browser page) a game that starts in the
+// second another ended would otherwise write over that game's trace.
+std::string MakeOwnLock(int dir_fd, const std::string& folder, const std::string& prefix,
+                        platform::NameLocks& locks, int& lock_fd) {
+  for (int number = 0; number < 100; ++number) {
+    const std::string base = number == 0 ? prefix : prefix + "-" + std::to_string(number);
+    if (Exists(dir_fd, base + kTraceEnd)) continue;
+    // Made new, never one that was there (a link among them).
+    const int fd = openat(dir_fd, (base + kLockEnd).c_str(), O_RDWR | O_CREAT | O_EXCL | kOwnFile, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return {};
+    // Not taken when another run cleared it away as an orphan first.
+    if (locks.TryLock(folder + "/" + base + kLockEnd)) {
+      lock_fd = fd;
+      return base;
+    }
     close(fd);
+  }
+  return {};
+}
+
+// Removes the lock files of games that ended, or died, without a trace.
+void RemoveOrphanLocks(int dir_fd, const std::string& folder, platform::NameLocks& locks) {
+  for (const std::string& base : BaseNames(dir_fd, kLockEnd)) {
+    const std::string lock = folder + "/" + base + kLockEnd;
+    // A game that is running and has kept nothing yet holds its lock.
+    if (Exists(dir_fd, base + kTraceEnd) || !locks.TryLock(lock)) continue;
+    if (!Exists(dir_fd, base + kTraceEnd)) unlinkat(dir_fd, (base + kLockEnd).c_str(), 0);
+    locks.Unlock(lock);
   }
 }
 
 struct Candidate {
   std::string base;  // the name without its ending
-  timespec ended;    // when the trace was last written or its game ended
+  uint64_t order;    // the game's place in the order of starts and ends
 };
 
-// The traces in the folder, the one that ended last first.
-std::vector<Candidate> TracesByEnd(const std::string& folder) {
+// The traces in the folder, the one that ended last first; of two in the
+// same place (two runs that took it at once), the one named later.
+std::vector<Candidate> TracesByEnd(int dir_fd) {
   std::vector<Candidate> traces;
-  for (const std::string& base : BaseNames(folder, kTraceEnd)) {
-    struct stat st {};
-    if (stat((folder + "/" + base + kTraceEnd).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    traces.push_back({base, st.st_mtim});
+  for (const std::string& base : BaseNames(dir_fd, kTraceEnd)) {
+    if (IsRegularFile(dir_fd, base + kTraceEnd)) traces.push_back({base, OrderIn(dir_fd, base + kLockEnd)});
   }
   std::sort(traces.begin(), traces.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.ended.tv_sec != b.ended.tv_sec) return a.ended.tv_sec > b.ended.tv_sec;
-    return a.ended.tv_nsec > b.ended.tv_nsec;
+    return a.order != b.order ? a.order > b.order : a.base > b.base;
   });
   return traces;
 }
@@ -140,7 +188,8 @@ std::string RecoveryFolder() {
   return std::string(home) + "/.local/state/morvandia";
 }
 
-std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, std::string& error) {
+std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, std::string& error,
+                                                   platform::NameLocks& locks) {
   if (folder.empty()) {
     error = "ni XDG_STATE_HOME ni HOME nombran una carpeta que exista";
     return nullptr;
@@ -149,82 +198,161 @@ std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, st
     error = folder + ": " + std::strerror(errno);
     return nullptr;
   }
-  RemoveOrphanLocks(folder);
+  const int dir_fd = OpenOwnFolder(folder, error);
+  if (dir_fd < 0) return nullptr;
+  platform::RemoveLeftovers(dir_fd, ".");
+  RemoveOrphanLocks(dir_fd, folder, locks);
   // The process number tells running games apart, the start time games
   // that had the same number at different times.
-  const std::string prefix = folder + "/" + kPrefix + std::to_string(getpid()) + "-" +
-                             std::to_string(static_cast<long long>(std::time(nullptr)));
+  const std::string prefix =
+      kPrefix + std::to_string(getpid()) + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   int lock_fd = -1;
-  const std::string base = MakeOwnLock(prefix, lock_fd);
+  const std::string base = MakeOwnLock(dir_fd, folder, prefix, locks, lock_fd);
   if (base.empty()) {
-    error = prefix + kLockEnd + ": " + std::strerror(errno);
+    error = folder + "/" + prefix + kLockEnd + ": " + std::strerror(errno);
+    close(dir_fd);
     return nullptr;
   }
-  return std::unique_ptr<RecoveryTrace>(new RecoveryTrace(folder, base, lock_fd));
+  // Its start's place: a game killed before its end comes before every
+  // game that started later.
+  WriteOrder(lock_fd, NextOrder(dir_fd));
+  return std::unique_ptr<RecoveryTrace>(new RecoveryTrace(folder, dir_fd, base, lock_fd, locks));
 }
 
-RecoveryTrace::RecoveryTrace(std::string folder, std::string base, int lock_fd)
-    : folder_(std::move(folder)), path_(base + kTraceEnd), lock_path_(base + kLockEnd), lock_fd_(lock_fd) {}
+RecoveryTrace::RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
+                             platform::NameLocks& locks)
+    : folder_(std::move(folder)),
+      dir_fd_(dir_fd),
+      name_(base + kTraceEnd),
+      lock_name_(base + kLockEnd),
+      path_(folder_ + "/" + name_),
+      lock_fd_(lock_fd),
+      locks_(locks) {}
 
 RecoveryTrace::~RecoveryTrace() {
-  // The trace's time is when its game ended, so that the last game to end
-  // is the one gone on with.
-  if (kept_) utimensat(AT_FDCWD, path_.c_str(), nullptr, 0);
-  unlink(lock_path_.c_str());
+  // A game kept to go on with takes its end's place in the order, after
+  // every other, so that the last game to end is the one gone on with;
+  // its lock file stays beside its trace to tell it.
+  if (kept_) {
+    WriteOrder(lock_fd_, NextOrder(dir_fd_));
+  } else {
+    unlinkat(dir_fd_, lock_name_.c_str(), 0);
+  }
+  locks_.Unlock(folder_ + "/" + lock_name_);
   close(lock_fd_);
-  if (claimed_lock_fd_ >= 0) close(claimed_lock_fd_);
+  if (trace_fd_ >= 0) close(trace_fd_);
+  if (!claimed_base_.empty()) locks_.Unlock(folder_ + "/" + claimed_base_ + kLockEnd);
+  close(dir_fd_);
 }
 
 bool RecoveryTrace::ClaimLastEnded() {
-  for (const Candidate& trace : TracesByEnd(folder_)) {
-    const std::string base = folder_ + "/" + trace.base;
-    if (base + kTraceEnd == path_) continue;
-    const int fd = TakeLock(base + kLockEnd);
-    if (fd < 0) continue;  // its game is still running, or another run claimed it
+  for (const Candidate& trace : TracesByEnd(dir_fd_)) {
+    const std::string name = trace.base + kTraceEnd;
+    if (name == name_) continue;
+    const std::string lock_name = trace.base + kLockEnd;
+    const std::string lock = folder_ + "/" + lock_name;
+    // A trace without its lock file (an earlier version's) gets one to lock.
+    close(openat(dir_fd_, lock_name.c_str(), O_RDONLY | O_CREAT | O_EXCL | kOwnFile, 0600));
+    if (!locks_.TryLock(lock)) continue;  // its game is still running, or another run claimed it
     // A file of this program's in its own folder, read before the game starts.
-    std::optional<std::vector<std::string>> lines = ReadTraceFile(base + kTraceEnd, TraceOrigin::Own);
+    std::optional<std::vector<std::string>> lines = ReadTraceFileAt(dir_fd_, name, TraceOrigin::Own);
     if (!lines || lines->empty()) {
-      unlink((base + kTraceEnd).c_str());
-      unlink((base + kLockEnd).c_str());
-      close(fd);
+      unlinkat(dir_fd_, name.c_str(), 0);
+      unlinkat(dir_fd_, lock_name.c_str(), 0);
+      locks_.Unlock(lock);
       continue;
     }
-    claimed_path_ = base + kTraceEnd;
-    claimed_lock_fd_ = fd;
+    claimed_base_ = trace.base;
     claimed_lines_ = std::move(*lines);
     return true;
   }
   return false;
 }
 
-void RecoveryTrace::Keep(const std::vector<std::string>& lines) {
-  if (lines == lines_ && !write_failed_) return;
-  if (lines.empty()) {
+void RecoveryTrace::Keep(const HistoryLines& history) {
+  asked_count_ = history.count;
+  asked_revision_ = history.revision;
+  if (history.count == 0) {
     Clear();
     return;
   }
-  // A regular file of its own: nothing to wait for, as a pipe might need.
-  write_failed_ = !platform::ReplaceFile(path_, TraceContents(lines), {});
+  const bool grown = kept_ && history.revision == kept_revision_ && history.count >= kept_count_;
+  if (grown && history.count == kept_count_) {
+    write_failed_ = false;
+    return;
+  }
+  // A trace that cannot be added to (not there, or not this run's file any
+  // more) is written anew; one whose write failed waits for the next
+  // command, since a whole new one would fail the same way.
+  const Added added = grown ? Append(history) : Added::NotThere;
+  write_failed_ = added == Added::Failed || (added == Added::NotThere && !Rewrite(history));
   if (write_failed_) return;
-  lines_ = lines;
+  kept_count_ = history.count;
+  kept_revision_ = history.revision;
   kept_ = true;
   ReleaseClaimed();
 }
 
+RecoveryTrace::Added RecoveryTrace::Append(const HistoryLines& history) {
+  // Only to the file this run wrote, still at its name.
+  struct stat named {};
+  struct stat open {};
+  if (trace_fd_ < 0 || fstatat(dir_fd_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      fstat(trace_fd_, &open) != 0 || named.st_dev != open.st_dev || named.st_ino != open.st_ino) {
+    return Added::NotThere;
+  }
+  const std::string bytes = TraceContents(history, kept_count_);
+  // After what was kept, over what a failed write may have left after it.
+  if (lseek(trace_fd_, static_cast<off_t>(kept_bytes_), SEEK_SET) < 0 ||
+      !platform::WriteAll(trace_fd_, bytes, {}) || fsync(trace_fd_) != 0) {
+    // What was kept stays whole: a line half written is cut away, or, if
+    // that fails too, the trace is written anew next time.
+    if (ftruncate(trace_fd_, static_cast<off_t>(kept_bytes_)) != 0) close(std::exchange(trace_fd_, -1));
+    return Added::Failed;
+  }
+  kept_bytes_ += bytes.size();
+  return Added::Appended;
+}
+
+bool RecoveryTrace::Rewrite(const HistoryLines& history) {
+  // Written beside and renamed over the trace: never through what is there
+  // (a link planted at the name is replaced, not followed).
+  const std::string bytes = TraceContents(history, 0);
+  platform::TemporaryFile file(dir_fd_, ".");
+  if (file.fd() < 0 || !platform::WriteAll(file.fd(), bytes, {}) || fsync(file.fd()) != 0 ||
+      !file.PutInPlace(name_)) {
+    return false;
+  }
+  if (trace_fd_ >= 0) close(trace_fd_);
+  trace_fd_ = file.Release();
+  kept_bytes_ = bytes.size();
+  return true;
+}
+
+std::optional<size_t> RecoveryTrace::CommandsNotKept() const {
+  if (!write_failed_ || !kept_ || asked_revision_ != kept_revision_ || asked_count_ < kept_count_) {
+    return std::nullopt;
+  }
+  return asked_count_ - kept_count_;
+}
+
 void RecoveryTrace::Clear() {
-  if (kept_) unlink(path_.c_str());
+  if (kept_) unlinkat(dir_fd_, name_.c_str(), 0);
+  if (trace_fd_ >= 0) close(std::exchange(trace_fd_, -1));
   kept_ = false;
   write_failed_ = false;
-  lines_.clear();
+  kept_count_ = 0;
+  kept_bytes_ = 0;
+  asked_count_ = 0;
   ReleaseClaimed();
 }
 
 void RecoveryTrace::ReleaseClaimed() {
-  if (claimed_lock_fd_ < 0) return;
-  unlink(claimed_path_.c_str());
-  unlink((claimed_path_.substr(0, claimed_path_.size() - std::strlen(kTraceEnd)) + kLockEnd).c_str());
-  close(claimed_lock_fd_);
-  claimed_lock_fd_ = -1;
+  if (claimed_base_.empty()) return;
+  const std::string base = std::exchange(claimed_base_, {});
+  unlinkat(dir_fd_, (base + kTraceEnd).c_str(), 0);
+  unlinkat(dir_fd_, (base + kLockEnd).c_str(), 0);
+  locks_.Unlock(folder_ + "/" + base + kLockEnd);
 }
 
 }  // namespace command

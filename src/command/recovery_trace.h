@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "command/history_lines.h"
+#include "platform/name_locks.h"
 
 // The recovery trace: the world's history kept, after every command that
 // changes it, as an ordinary trace file in the user's state folder, so that
 // a game that ends without a save the player chose can be gone on with.
-// Every running game has a file of its own, with a lock that the system
-// drops when the program dies, so that games played at once never mix.
+// Every running game has a file of its own, and a lock file beside it whose
+// lock it holds while it runs, so that games played at once never mix. The
+// lock file stays as long as the trace does and holds the game's place in
+// the order in which games started and ended, which tells the game that
+// ended last, whatever times the files carry.
 namespace command {
 
 // "$XDG_STATE_HOME/morvandia", or "~/.local/state/morvandia"; empty when
@@ -18,9 +26,12 @@ std::string RecoveryFolder();
 
 class RecoveryTrace {
  public:
-  // A trace of this run's own in the folder, made (mode 0700) if need be;
-  // nothing when the folder cannot be made or locked, and `error` says why.
-  static std::unique_ptr<RecoveryTrace> Open(const std::string& folder, std::string& error);
+  // A trace of this run's own in the folder, made (mode 0700) if need be,
+  // its claim held through `locks`; nothing when the folder cannot be made
+  // or locked, or is not the user's own or others may write in it, and
+  // `error` says why.
+  static std::unique_ptr<RecoveryTrace> Open(const std::string& folder, std::string& error,
+                                             platform::NameLocks& locks = platform::SystemLocks());
   ~RecoveryTrace();
   RecoveryTrace(const RecoveryTrace&) = delete;
   RecoveryTrace& operator=(const RecoveryTrace&) = delete;
@@ -31,31 +42,55 @@ class RecoveryTrace {
   bool ClaimLastEnded();
   const std::vector<std::string>& Claimed() const { return claimed_lines_; }
 
-  // The history to keep: written (beside, then renamed) when it changed;
-  // an empty one leaves no file.
-  void Keep(const std::vector<std::string>& lines);
+  // The history to keep. What it gained at its end since it was last kept
+  // is added to the trace; one that changed otherwise (lines taken back)
+  // is written anew, beside, then renamed; so a command's cost does not
+  // grow with the game. An empty one leaves no file.
+  void Keep(const HistoryLines& history);
   // Nothing to go on with: the game was won, or saved where the player chose.
   void Clear();
   // Whether a trace of this game waits to be gone on with.
   bool Kept() const { return kept_; }
   // Whether the last write failed, so that what waits is older than the game.
   bool WriteFailed() const { return write_failed_; }
+  // Whether a trace of this game waits, written by this run or claimed.
+  bool SomethingKept() const { return kept_ || !claimed_base_.empty(); }
+  // After a failed write, how many of the game's last commands the trace
+  // this run wrote lacks, when it holds the game's beginning; nothing when
+  // it holds the game as it was before commands were taken back, or this
+  // run wrote none.
+  std::optional<size_t> CommandsNotKept() const;
   const std::string& Path() const { return path_; }
 
  private:
-  RecoveryTrace(std::string folder, std::string base, int lock_fd);
+  RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
+                platform::NameLocks& locks);
+  // Adds the history's lines after those kept to the trace.
+  enum class Added { Appended, Failed, NotThere };
+  Added Append(const HistoryLines& history);
+  // Writes the whole history as the trace; false when that failed.
+  bool Rewrite(const HistoryLines& history);
   // Removes the claimed trace, now that this run's own holds its game.
   void ReleaseClaimed();
 
   std::string folder_;
-  std::string path_;       // this run's trace
-  std::string lock_path_;  // held locked for as long as the run lasts
-  int lock_fd_;
-  std::vector<std::string> lines_;  // as last written
+  int dir_fd_;             // the folder, open: every name is found from it
+  std::string name_;       // this run's trace
+  std::string lock_name_;  // locked for as long as the run lasts
+  std::string path_;
+  int lock_fd_;  // open to write the run's order in
+  platform::NameLocks& locks_;
+  // The trace written, open, and what of the history it holds.
+  int trace_fd_ = -1;
+  size_t kept_count_ = 0;
+  uint64_t kept_revision_ = 0;
+  size_t kept_bytes_ = 0;
+  // The history last asked to be kept.
+  size_t asked_count_ = 0;
+  uint64_t asked_revision_ = 0;
   bool kept_ = false;
   bool write_failed_ = false;
-  std::string claimed_path_;
-  int claimed_lock_fd_ = -1;
+  std::string claimed_base_;  // the claimed trace's name without its ending
   std::vector<std::string> claimed_lines_;
 };
 

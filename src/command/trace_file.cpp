@@ -22,9 +22,9 @@ namespace command {
 namespace {
 
 constexpr char kCtrlZ = 26;
-// Far beyond any real game (a whole game's trace is a few kilobytes); a
-// file that goes on past it is read as far as this, as if a read error
-// ended it there.
+// Far beyond any real game (a whole game's trace is a few kilobytes); what
+// has no size to tell where it ends (a device, a pipe) and goes on past it
+// is read as far as this, as if a read error ended it there.
 constexpr size_t kMaxTraceBytes = size_t{64} << 20;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -124,13 +124,21 @@ std::string TraceBytes(const console::CommandLog& log) {
   return TraceContents(lines);
 }
 
+// How far a file is read: a regular file whole, as its size tells when it
+// is opened (what the program writes, it reads back), or as far as the
+// bound if that is further (a file of the system's whose size says
+// nothing); anything else as far as the bound.
+size_t ReadBound(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return kMaxTraceBytes;
+  return std::max(kMaxTraceBytes, static_cast<size_t>(st.st_size));
+}
+
 // Reads the open file block by block into `contents`, up to its first
-// Ctrl+Z and no further than the bound (a device that never ends, or a file
-// of any size); before each read, `ready` (when there is one) waits until
-// there is something to read, and false from it ends the reading; a file
-// that may have nothing to read yet (a pipe) needs one. False when a read
-// failed, with what was read before it in `contents`.
-bool ReadTraceContents(int fd, const std::function<bool()>& ready, std::string& contents) {
+// Ctrl+Z and no further than `bound`; before each read, `ready` (when there
+// is one) waits until there is something to read, and false from it ends
+// the reading; a file that may have nothing to read yet (a pipe) needs one.
+// False when a read failed, with what was read before it in `contents`.
+bool ReadTraceContents(int fd, size_t bound, const std::function<bool()>& ready, std::string& contents) {
   std::string buffer(65536, '\0');
   for (;;) {
     if (ready && !ready()) return true;
@@ -139,16 +147,20 @@ bool ReadTraceContents(int fd, const std::function<bool()>& ready, std::string& 
     if (got <= 0) return got == 0;
     const std::string_view block(buffer.data(), static_cast<size_t>(got));
     const size_t ctrl_z = block.find(kCtrlZ);
-    contents.append(block.substr(0, std::min(ctrl_z, kMaxTraceBytes - contents.size())));
-    if (ctrl_z != std::string_view::npos || contents.size() == kMaxTraceBytes) return true;
+    contents.append(block.substr(0, std::min(ctrl_z, bound - contents.size())));
+    if (ctrl_z != std::string_view::npos || contents.size() == bound) return true;
   }
 }
 
 }  // namespace
 
 std::string TraceContents(const std::vector<std::string>& lines) {
+  return TraceContents(LinesOf(lines, 0), 0);
+}
+
+std::string TraceContents(const HistoryLines& history, size_t from) {
   std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
+  for (size_t i = from; i < history.count; ++i) bytes += history.line(i) + "\r\n";
   return bytes;
 }
 
@@ -196,20 +208,33 @@ std::string TracePath(const std::string& name) {
 }
 
 std::optional<std::vector<std::string>> ReadTraceFile(const std::string& path, TraceOrigin origin) {
+  return ReadTraceFileAt(AT_FDCWD, path, origin);
+}
+
+std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::string& name,
+                                                        TraceOrigin origin) {
   // Opening a pipe waits for a writer; without blocking it does not, and
   // the wait is each read's, which a break ends.
-  platform::OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const int no_link = origin == TraceOrigin::Own ? O_NOFOLLOW : 0;
+  platform::OpenFile file(openat(dir_fd, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link));
   if (file.fd() < 0) return std::nullopt;
   struct stat st {};
   if (fstat(file.fd(), &st) != 0) return std::nullopt;
   std::string contents;
+  const size_t bound = ReadBound(st);
+  if (S_ISREG(st.st_mode)) contents.reserve(static_cast<size_t>(st.st_size));
   if (origin == TraceOrigin::Own) {
     // A regular file has something to read, or its end, at every read.
-    if (!S_ISREG(st.st_mode) || !ReadTraceContents(file.fd(), {}, contents)) return std::nullopt;
+    if (!S_ISREG(st.st_mode) || !ReadTraceContents(file.fd(), bound, {}, contents)) return std::nullopt;
+    // The program ends every line it writes; a last line without its end
+    // is one whose writing was cut short (the machine lost its power), and
+    // is not a command that was typed.
+    const size_t last_end = contents.rfind("\r\n");
+    contents.resize(last_end == std::string::npos ? 0 : last_end + 2);
   } else {
     if (S_ISDIR(st.st_mode)) return std::nullopt;
     ReadTraceContents(
-        file.fd(),
+        file.fd(), bound,
         [&file] {
           platform::CheckBreak();
           return platform::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd);

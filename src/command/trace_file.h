@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command/history_lines.h"
 #include "console/command_log.h"
 #include "platform/file_identity.h"
 
@@ -28,25 +29,33 @@ inline constexpr size_t kMaxTraceLine = 255;
 // mark skipped; anything else as code page 437.
 std::vector<std::string> ParseTraceLines(std::string_view contents);
 
-// The contents of a trace file that holds the lines.
+// The contents of a trace file that holds the lines; of a history, those
+// from the index `from` on.
 std::string TraceContents(const std::vector<std::string>& lines);
+std::string TraceContents(const HistoryLines& history, size_t from);
 
 // Where a trace file comes from, which decides how it is read.
 enum class TraceOrigin {
   // Named by the player: anything but a folder. A pipe is waited for until
   // its writer has written and gone; a Ctrl+Break while it waits or reads
-  // ends the program as it does anywhere; a read error, or a file (or a
-  // device) that goes on past 64 MiB, keeps what was read before.
+  // ends the program as it does anywhere; a read error, or a device or a
+  // pipe that goes on past 64 MiB, keeps what was read before.
   Named,
   // Written by this program in a folder of its own: only a regular file,
-  // and one that a read error cuts short is not read at all.
+  // not reached through a link; one that a read error cuts short is not
+  // read at all, and a last line without its CR LF (cut short as it was
+  // written) is left out.
   Own,
 };
 
-// The lines of the trace file at `path`, read up to its first Ctrl+Z and
-// no further than 64 MiB; nothing when it cannot be opened or read as
-// `origin` asks.
+// The lines of the trace file at `path`, read up to its first Ctrl+Z: a
+// regular file whole, whatever its size, anything else no further than
+// 64 MiB; nothing when it cannot be opened or read as `origin` asks.
 std::optional<std::vector<std::string>> ReadTraceFile(const std::string& path, TraceOrigin origin);
+// The same for the file `name` names from the open folder `dir_fd`; one of
+// TraceOrigin::Own is never read through a link.
+std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::string& name,
+                                                        TraceOrigin origin);
 
 // Appends the lines of the file the player named to the log (read as
 // TraceOrigin::Named); false when the file cannot be opened.

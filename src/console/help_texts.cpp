@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/help_texts.h"
 
+#include <algorithm>
+#include <cassert>
+
 namespace console {
 
 // Each text takes its size from its lines; a line too many or too few does
@@ -267,5 +270,113 @@ const std::array<std::string_view, kAdviceLineCount> AdviceText =
         "",
         "",
     });
+
+namespace {
+
+// Lines of the page's advice in place of the other's, from the line given.
+struct PageLines {
+  std::string_view replaced_from;
+  std::vector<std::string_view> lines;
+};
+
+const PageLines kPageLines[] = {
+    {"  por el del fichero, que es texto corriente y se puede editar. Al arrancar:",
+     {
+         "  por el del fichero, que es texto corriente y se puede editar. En la página,",
+         "  \"Abrir rastro...\" reproduce un rastro de su dispositivo sin presentación ni",
+         "  menú, y sin mostrar los textos si marca \"Reproducir sin mostrarlo (/I)\".",
+     }},
+    {"  (Ctrl+C, la ventana cerrada, N a esa pregunta), morvandia --continue la",
+     {
+         "  (Ctrl+C, la página cerrada, N a esa pregunta), el botón \"Continuar partida\"",
+         "  la reanuda; tras una muerte, desde justo antes de la orden fatal.",
+     }},
+    {" Morvandia funciona en una terminal de texto de al menos 80 columnas por 25",
+     {
+         " En el navegador, Morvandia es esta sola página: no hace falta instalar nada.",
+         " Sus rastros se guardan en el almacenamiento del navegador, así que SALVAR,",
+         " EJECUTAR y el TRAVEL.TRK del final funcionan como en un disco y siguen ahí",
+         " la próxima vez. En lugar de opciones, la página ofrece estos botones:",
+         "   \"Descargar rastro\" guarda en su dispositivo la partida en curso como",
+         "   TRAVEL.TRK, tal como la escribe SALVAR; \"Abrir rastro...\" empieza de",
+         "   nuevo con un rastro de su dispositivo; \"Continuar partida\" reanuda la",
+         "   última partida que acabó sin salvar; \"Silenciar\" quita el sonido.",
+         "   \"Vista de texto\" muestra el juego como texto de la página, de tamaño",
+         "   legible, con una línea para escribir las órdenes y botones para las teclas",
+         "   que el juego espera; \"Vista de pantalla\" vuelve a la pantalla de 80x25.",
+         "   Los teléfonos y las tabletas abren la vista de texto, y los demás equipos",
+         "   la de pantalla; la página recuerda la que usted elija. En una pantalla",
+         "   estrecha, todos estos botones se reúnen tras el botón de menú.",
+     }},
+};
+
+std::array<std::string_view, kAdviceLineCount> PageEdition() {
+  std::array<std::string_view, kAdviceLineCount> text = AdviceText;
+  for (const PageLines& part : kPageLines) {
+    const auto at = std::find(text.begin(), text.end(), part.replaced_from);
+    assert(at != text.end() && text.end() - at >= static_cast<std::ptrdiff_t>(part.lines.size()));
+    std::copy(part.lines.begin(), part.lines.end(), at);
+  }
+  return text;
+}
+
+AdviceEdition chosen_advice = AdviceEdition::CommandLine;
+
+}  // namespace
+
+const std::array<std::string_view, kAdviceLineCount> PageAdviceText = PageEdition();
+
+void ChooseAdvice(AdviceEdition edition) { chosen_advice = edition; }
+
+std::span<const std::string_view> ChosenAdvice() {
+  return chosen_advice == AdviceEdition::Page ? std::span<const std::string_view>(PageAdviceText)
+                                              : std::span<const std::string_view>(AdviceText);
+}
+
+const std::vector<SpokenLines>& SpokenHelpLines() {
+  static const std::vector<SpokenLines> spoken = {
+      {{"    Ejemplos: IR POR LA PUERTA DE BRONCE   CRUZAR PUENTE COLGANTE"},
+       "Ejemplos: «IR POR LA PUERTA DE BRONCE» y «CRUZAR PUENTE COLGANTE»."},
+      {{"    Ejemplos: LEER PERGAMINO   MIRAR LA ESTATUA   VER COFRE"},
+       "Ejemplos: «LEER PERGAMINO», «MIRAR LA ESTATUA» y «VER COFRE»."},
+      {{"    Ejemplos: ROMPER COFRE CON MARTILLO   FORZAR EL CERROJO"},
+       "Ejemplos: «ROMPER COFRE CON MARTILLO» y «FORZAR EL CERROJO»."},
+      {{"    Ejemplos: TOMAR LA LAMPARA   COGER JARRA DE BARRO"},
+       "Ejemplos: «TOMAR LA LAMPARA» y «COGER JARRA DE BARRO»."},
+      {{"    DEJAR <cosa>   DEJAR TODO"}, "DEJAR <cosa>, o bien DEJAR TODO."},
+      {{"    Ejemplos: DEJAR LAMPARA   SOLTAR TODO"}, "Ejemplos: «DEJAR LAMPARA» y «SOLTAR TODO»."},
+      {{"    Ejemplos: PREGUNTAR AL ERMITAÑO   INTERROGAR CENTINELA"},
+       "Ejemplos: «PREGUNTAR AL ERMITAÑO» e «INTERROGAR CENTINELA»."},
+      {{"    Ejemplos: ABRIR PORTON   ABRIR VERJA DICIENDO ABRETE YA"},
+       "Ejemplos: «ABRIR PORTON» y «ABRIR VERJA DICIENDO ABRETE YA»."},
+      {{"    Ejemplos: MATAR TROL CON LANZA   ASESINAR AL BANDIDO"},
+       "Ejemplos: «MATAR TROL CON LANZA» y «ASESINAR AL BANDIDO»."},
+      {{"    Ejemplos: DAR PAN A MENDIGO   REGALAR FLAUTA A LA PASTORA"},
+       "Ejemplos: «DAR PAN A MENDIGO» y «REGALAR FLAUTA A LA PASTORA»."},
+      {{"                            lugares visitados", "              porcentaje = ─────────────────── · 100",
+        "                                    54"},
+       "El porcentaje es el número de lugares visitados dividido entre 54 y multiplicado por 100."},
+      {{"   Izquierda, Derecha   mueven el cursor un carácter"},
+       "Izquierda y Derecha mueven el cursor un carácter."},
+      {{"   Inicio, Fin          llevan el cursor al principio o al final de la línea"},
+       "Inicio y Fin llevan el cursor al principio o al final de la línea."},
+      {{"   Ins                  alterna entre insertar y sobrescribir (cursor de bloque)"},
+       "Ins alterna entre insertar y sobrescribir, con el cursor de bloque."},
+      {{"   Supr                 borra el carácter que está bajo el cursor"},
+       "Supr borra el carácter que está bajo el cursor."},
+      {{"   Retroceso            borra el carácter que está a la izquierda del cursor"},
+       "Retroceso borra el carácter que está a la izquierda del cursor."},
+      {{"   Esc                  borra la línea entera"}, "Esc borra la línea entera."},
+      {{"   Intro                envía la orden, esté donde esté el cursor"},
+       "Intro envía la orden, esté donde esté el cursor."},
+      {{"   Arriba, Abajo        recuperan órdenes anteriores del rastro"},
+       "Arriba y Abajo recuperan órdenes anteriores del rastro."},
+      {{"   RePág                muestra el texto de la partida hasta ahora, que se",
+        "                        recorre como estas páginas; Esc vuelve a la orden"},
+       "RePág muestra el texto de la partida hasta ahora, que se recorre como estas páginas; Esc vuelve "
+       "a la orden."},
+  };
+  return spoken;
+}
 
 }  // namespace console

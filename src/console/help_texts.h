@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
@@ -22,5 +24,26 @@ extern const std::array<std::string_view, kIntroductionLineCount> IntroductionTe
 // keys of the line editor, what the program needs and its options, and the
 // makers' credit and contact.
 extern const std::array<std::string_view, kAdviceLineCount> AdviceText;
+
+// The same advice for the browser's page: where the other describes the
+// command-line options, this one describes the page's buttons and its two
+// views, on the same lines, so that every page of it shows the same part.
+extern const std::array<std::string_view, kAdviceLineCount> PageAdviceText;
+
+// Which advice the menu's "Consejos" shows, chosen once at start-up; the
+// one with the command-line options until then.
+enum class AdviceEdition { CommandLine, Page };
+void ChooseAdvice(AdviceEdition edition);
+std::span<const std::string_view> ChosenAdvice();
+
+// How lines of the help texts laid out for the eye (examples in columns, a
+// table of keys, a formula drawn with box characters) read as sentences:
+// the lines as they stand, one after the other, and the sentence that says
+// them all.
+struct SpokenLines {
+  std::vector<std::string_view> shown;
+  std::string_view spoken;
+};
+const std::vector<SpokenLines>& SpokenHelpLines();
 
 }  // namespace console

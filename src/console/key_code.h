@@ -10,4 +10,9 @@ namespace console {
 // a letter acts as the cursor key whose scan code it equals.
 uint8_t ReadKeyCode();
 
+// Reads the key that answers a yes-or-no question and tells the screen
+// observers the answer: S (either case) is yes, any other key no. An
+// extended key is no, its scan code left for the next read.
+bool ReadYesOrNo();
+
 }  // namespace console

@@ -23,13 +23,23 @@ LineEditor::LineEditor(ScreenWindow& window, CommandLog* history, int limit)
 
 std::string LineEditor::Run() {
   UnderlineCursor();
+  const platform::WaitingFor line(platform::AwaitedOf(platform::Awaited::Kind::Line));
+  std::string told = edit_text_;
   for (;;) {
     const uint8_t code = platform::ConsoleReadKey();
-    if (code == platform::kKeyEnter) return edit_text_;
+    if (code == platform::kKeyEnter) {
+      platform::TellLineEdited("");
+      return edit_text_;
+    }
     if (code == 0) {
       HandleExtendedKey(platform::ConsoleReadKey());
     } else {
       HandleKey(code);
+    }
+    // Only a change of the line itself is told, not a move along it.
+    if (edit_text_ != told) {
+      told = edit_text_;
+      platform::TellLineEdited(told);
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "console/main_menu.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "console/screen_observer.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "platform/machine.h"
 
 namespace console {
 namespace {
@@ -46,6 +48,20 @@ std::vector<std::string> EntryWords() {
   std::vector<std::string> words;
   for (const std::string& entry : kEntries) words.push_back(TrimBlanks(entry));
   return words;
+}
+
+// The menu at (x, y) of the console window, as the host is told it: its
+// entries' words on the screen's cells.
+platform::Awaited Offered(int x, int y, int selected) {
+  const platform::WindowRect window = platform::ConsoleWindow();
+  platform::Awaited menu = platform::AwaitedOf(platform::Awaited::Kind::Menu);
+  menu.selected = selected - 1;
+  const std::vector<std::string> words = EntryWords();
+  for (int i = 1; i <= kEntryCount; ++i) {
+    const platform::CellRun cells{window.left + x, window.top + y + i - 1, static_cast<int>(kEntryWidth)};
+    menu.entries.push_back({words[static_cast<size_t>(i - 1)], cells});
+  }
+  return menu;
 }
 
 void Draw(int x, int y, int selected) {
@@ -85,8 +101,14 @@ void PrepareMenu() {
 
 MenuChoice Menu(int column, int row) {
   int selected = EntryNumber(MenuStart);
+  std::optional<platform::WaitingFor> menu;
   for (;;) {
     Draw(column, row, selected);
+    if (menu) {
+      menu->Update(Offered(column, row, selected));
+    } else {
+      menu.emplace(Offered(column, row, selected));
+    }
     const auto choice = static_cast<MenuChoice>(selected);
     for (ScreenObserver* observer : ScreenObservers()) observer->MenuShown(EntryWords(), choice);
     // Letters share these codes with the arrows: H moves up and P down.

@@ -35,7 +35,7 @@ void ReadBack::Show() {
   const bool unfinished = !unfinished_.empty();
   if (unfinished) rows_.push_back(unfinished_);
   HideCursor();
-  ShowPaged(platform::Cp437FromUtf8("Texto de la partida"), rows_, PagerStart::LastPage);
+  ShowPaged(platform::Cp437FromUtf8(kReadBackHeading), rows_, PagerStart::LastPage);
   if (unfinished) rows_.pop_back();
 
   // The console window first: setting it homes the cursor, which the

@@ -9,6 +9,9 @@
 
 namespace console {
 
+// The heading of the text read back, UTF-8.
+inline constexpr char kReadBackHeading[] = "Texto de la partida";
+
 // The game window's text so far, kept in memory as its transcript has it
 // (a read starts with "► " and ends with the line read) so that the player
 // can read it back in the pager. Lines wider than the screen go on over the

@@ -10,6 +10,7 @@ namespace console {
 
 // One page of a help text as the pager shows it.
 struct ShownPage {
+  std::string heading;             // the text's heading, code page 437; may be empty
   int first_line = 1;              // the number of the line on the top row, from 1
   int line_count = 0;              // the lines of the whole text
   std::vector<std::string> lines;  // the lines on the page, top to bottom, code page 437
@@ -30,6 +31,10 @@ class ScreenObserver {
   virtual void MenuShown(const std::vector<std::string>& entries, MenuChoice selected) = 0;
   // A help page, drawn and waiting for a key.
   virtual void PageShown(const ShownPage& page) = 0;
+  // The pager was left (Esc) from the text under this heading.
+  virtual void PagerLeft(const std::string& /*heading*/) {}
+  // A yes-or-no question was answered.
+  virtual void QuestionAnswered(bool /*yes*/) {}
 };
 
 // The observers that the title, the menu and the pager tell.

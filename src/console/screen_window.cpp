@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "console/direct_video.h"
 #include "console/line_editor.h"
@@ -38,12 +39,18 @@ bool IsColorDisplay() { return platform::Display().color; }
 
 void SetTypingDelay(int level) { Settings.LetterDelay = static_cast<uint8_t>(5 * level); }
 
-std::string StatusLabel(WindowStatus status) {
+std::string StatusWord(WindowStatus status) {
   static const std::array<const char*, 6> kWords = {"Escribiendo...", "Recibiendo...", "Cargando...",
                                                     "Almacenando...", "Esperando...",  "Trabajando..."};
   const auto number = static_cast<uint16_t>(status);
   if (number < 1 || number > kWords.size()) return {};
-  std::string label = std::string(" \x7F ") + kWords[number - 1];
+  return kWords[number - 1];
+}
+
+std::string StatusLabel(WindowStatus status) {
+  const std::string word = StatusWord(status);
+  if (word.empty()) return {};
+  std::string label = std::string(" \x7F ") + word;
   label.resize(17, ' ');
   return label;
 }
@@ -146,6 +153,12 @@ std::string ScreenWindow::ReadLine() {
 void ScreenWindow::SetStatus(WindowStatus state) {
   status_ = state;
   DrawStatusBars();
+  platform::TellStatus(StatusWord(status_), place_);
+}
+
+void ScreenWindow::SetPlace(std::string cp437) {
+  place_ = std::move(cp437);
+  platform::TellStatus(StatusWord(status_), place_);
 }
 
 void ScreenWindow::DrawStatusBars() {

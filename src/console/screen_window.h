@@ -62,6 +62,8 @@ inline constexpr uint8_t kStatusBarMonoAttr = 0x03;
 
 // The status label shown on the bottom bar: a blank, 7Fh, a blank, the word.
 std::string StatusLabel(WindowStatus status);
+// The word alone ("Esperando..."); empty for none.
+std::string StatusWord(WindowStatus status);
 
 // The framed text window through which the game is read and typed. Text is
 // typed out letter by letter on the last row, the window scrolling upward;
@@ -99,6 +101,10 @@ class ScreenWindow {
 
   void SetAttr(uint8_t attr);
   void ApplyAttr();
+  // The name of the place the player is in (code page 437), for hosts that
+  // show it beside the status bar's word; the window itself does not.
+  void SetPlace(std::string cp437);
+  const std::string& Place() const { return place_; }
 
   void AddObserver(WindowObserver* observer);
   void RemoveObserver(WindowObserver* observer);
@@ -129,6 +135,7 @@ class ScreenWindow {
   BorderModes border_mode_ = BorderWall;
   int max_input_length_ = 0;
   CommandLog* history_ = nullptr;
+  std::string place_;
   ReadBack text_so_far_;
   std::vector<WindowObserver*> observers_{&text_so_far_};
 };

@@ -2,6 +2,7 @@
 #include "console/text_pager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,10 @@ constexpr int kPageStep = kTextRows - 1;
 constexpr uint8_t kTextAttr = 0x02;
 constexpr uint8_t kBarAttr = 0x70;
 
-void Announce(std::span<const std::string> lines, int first_line) {
+void Announce(const std::string& heading, std::span<const std::string> lines, int first_line) {
   if (ScreenObservers().empty()) return;
   ShownPage page;
+  page.heading = heading;
   page.first_line = first_line;
   page.line_count = static_cast<int>(lines.size());
   const auto first = lines.begin() + (first_line - 1);
@@ -38,32 +40,36 @@ void Announce(std::span<const std::string> lines, int first_line) {
   for (ScreenObserver* observer : ScreenObservers()) observer->PageShown(page);
 }
 
-void ShowHelp(std::string_view heading_utf8, std::span<const std::string_view> text_utf8) {
-  std::vector<std::string> lines;
-  for (std::string_view line : text_utf8) lines.push_back(platform::Cp437FromUtf8(line));
-  ShowPaged(platform::Cp437FromUtf8(heading_utf8), lines, PagerStart::FirstPage);
+// The pager as the host is told it, with the lines from `first_line` on
+// the screen.
+platform::Awaited Offered(std::span<const std::string> lines, int first_line,
+                          const std::optional<platform::CellRun>& escape) {
+  platform::Awaited pager = platform::AwaitedOf(platform::Awaited::Kind::Pager);
+  pager.line_count = static_cast<int>(lines.size());
+  pager.first_line = first_line;
+  pager.last_line = std::min(pager.line_count, first_line + kTextRows - 1);
+  pager.escape = escape;
+  return pager;
 }
 
-}  // namespace
-
-void DrawPage(std::span<const std::string> lines, int first_line) {
-  for (int i = 1; i <= kTextRows; ++i) {
-    const int row = kFirstTextRow + i - 1;
-    FillCells(1, row, platform::kScreenColumns, ' ', kTextAttr);
-    const size_t line = static_cast<size_t>(first_line + i - 1);
-    if (line <= lines.size()) WriteAt(1, row, lines[line - 1], kTextAttr);
-  }
-}
-
-void TextPager(std::span<const std::string> lines, PagerStart start) {
+// Shows the lines as TextPager does, under the heading (empty: none);
+// `escape`: the cells of the drawn key that leaves, if any.
+void Page(const std::string& heading, std::span<const std::string> lines, PagerStart start,
+          const std::optional<platform::CellRun>& escape) {
   // The first line of the last page; a text that fits one page stays put.
   const int last_first = std::max(1, static_cast<int>(lines.size()) - (kTextRows - 1));
   int first = start == PagerStart::LastPage ? last_first : 1;
   bool redraw = true;
+  std::optional<platform::WaitingFor> pager;
   for (;;) {
     if (redraw) {
       DrawPage(lines, first);
-      Announce(lines, first);
+      Announce(heading, lines, first);
+      if (pager) {
+        pager->Update(Offered(lines, first, escape));
+      } else {
+        pager.emplace(Offered(lines, first, escape));
+      }
     }
     redraw = true;
     // Letters share these codes with the keys: G to Q act as Home to PgDn.
@@ -87,6 +93,7 @@ void TextPager(std::span<const std::string> lines, PagerStart start) {
         first = std::min(last_first, first + kPageStep);
         break;
       case platform::kKeyEscape:
+        for (ScreenObserver* observer : ScreenObservers()) observer->PagerLeft(heading);
         return;
       default:
         redraw = false;
@@ -94,6 +101,25 @@ void TextPager(std::span<const std::string> lines, PagerStart start) {
     }
   }
 }
+
+void ShowHelp(std::string_view heading_utf8, std::span<const std::string_view> text_utf8) {
+  std::vector<std::string> lines;
+  for (std::string_view line : text_utf8) lines.push_back(platform::Cp437FromUtf8(line));
+  ShowPaged(platform::Cp437FromUtf8(heading_utf8), lines, PagerStart::FirstPage);
+}
+
+}  // namespace
+
+void DrawPage(std::span<const std::string> lines, int first_line) {
+  for (int i = 1; i <= kTextRows; ++i) {
+    const int row = kFirstTextRow + i - 1;
+    FillCells(1, row, platform::kScreenColumns, ' ', kTextAttr);
+    const size_t line = static_cast<size_t>(first_line + i - 1);
+    if (line <= lines.size()) WriteAt(1, row, lines[line - 1], kTextAttr);
+  }
+}
+
+void TextPager(std::span<const std::string> lines, PagerStart start) { Page({}, lines, start, std::nullopt); }
 
 void ShowPaged(const std::string& heading, std::span<const std::string> lines, PagerStart start) {
   platform::ConsoleSetWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
@@ -104,11 +130,12 @@ void ShowPaged(const std::string& heading, std::span<const std::string> lines, P
   FillCells(1, platform::kScreenRows, platform::kScreenColumns, ' ', kBarAttr);
   WriteAt(2, platform::kScreenRows, KeyLegend, kBarAttr);
   TellLineShown(heading);
-  TextPager(lines, start);
+  const int escape_column = 2 + static_cast<int>(KeyLegend.find("ESC"));
+  Page(heading, lines, start, platform::CellRun{escape_column, platform::kScreenRows, 3});
 }
 
 void ShowIntroduction() { ShowHelp("Introducción", IntroductionText); }
 
-void ShowAdvice() { ShowHelp("Consejos", AdviceText); }
+void ShowAdvice() { ShowHelp("Consejos", ChosenAdvice()); }
 
 }  // namespace console

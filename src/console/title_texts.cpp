@@ -13,6 +13,7 @@ const std::string_view kCoPresenterLine = "Cuña";
 const std::string_view kPresentationLine = "presentan";
 
 const std::string_view kGameTitleLine = "L A  M O R V A N D I A  II";
+const std::string_view kGameTitleWords = "La Morvandia II";
 const std::string_view kSubtitleLine = "La huida de la fortaleza";
 
 }  // namespace console

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/open_file.h"
+#include "platform/temporary_file.h"
 #include "platform/write_all.h"
 
 namespace platform {
@@ -73,22 +74,20 @@ enum class Beside { Replaced, Failed, NotPossible };
 // The new file gets the old one's mode, owner and group; when it cannot
 // have them (a file of another user's), or cannot be made at all (a folder
 // the user may not write in), the file is for writing in place instead.
+// What earlier writers that were killed left in the folder goes first.
 Beside WriteBeside(const std::string& target, std::string_view bytes, const struct stat* old) {
-  std::string temporary = FolderOf(target) + "/.morvandia-XXXXXX";
-  OpenFile file(mkstemp(temporary.data()));
+  const std::string folder = FolderOf(target);
+  RemoveLeftovers(AT_FDCWD, folder);
+  TemporaryFile file(AT_FDCWD, folder);
   if (file.fd() < 0) return errno == EACCES || errno == EPERM ? Beside::NotPossible : Beside::Failed;
   struct stat made {};
   if (old && (fstat(file.fd(), &made) != 0 || ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
                                                fchown(file.fd(), old->st_uid, old->st_gid) != 0))) {
-    unlink(temporary.c_str());
     return Beside::NotPossible;
   }
-  bool ok = fchmod(file.fd(), old ? old->st_mode & 07777 : NewFileMode()) == 0 &&
-            WriteAll(file.fd(), bytes, {}) && fsync(file.fd()) == 0;
-  ok = file.Close() && ok;
-  if (ok && rename(temporary.c_str(), target.c_str()) == 0) return Beside::Replaced;
-  unlink(temporary.c_str());
-  return Beside::Failed;
+  const bool ok = fchmod(file.fd(), old ? old->st_mode & 07777 : NewFileMode()) == 0 &&
+                  WriteAll(file.fd(), bytes, {}) && fsync(file.fd()) == 0;
+  return ok && file.PutInPlace(target) ? Beside::Replaced : Beside::Failed;
 }
 
 }  // namespace

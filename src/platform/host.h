@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "platform/awaited.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
@@ -34,16 +36,36 @@ class Host {
 
   // Blocks until a key arrives, Ctrl+Break is pressed or input ends.
   virtual KeyEvent ReadKey() = 0;
-  // Told before a read whose key only lets the program go on (a pause, with
-  // "Esperando..." on the status bar), so that a host can say that a key is
-  // awaited and take the key's whole line. Hosts that show the screen need
-  // nothing.
-  virtual void AnyKeyAwaited() {}
+  // Told what the program now waits for: before a read whose key only lets
+  // it go on (a pause, with "Esperando..." on the status bar), before the
+  // line editor, the menu, the pager or a question read, again whenever
+  // what they offer changes, and what was awaited before (None while the
+  // program works) once they are done. A host can say what is awaited, offer
+  // the keys that answer, or take an any-key's whole line. Hosts that only
+  // show the screen need nothing.
+  virtual void Awaiting(const Awaited&) {}
+  // The status bar's word and the name of the player's place, code page 437
+  // (either may be empty), whenever one of them changes.
+  virtual void StatusShown(std::string_view /*word*/, std::string_view /*place*/) {}
+  // The line being edited as it stands after an edit or a recall, code
+  // page 437; empty when the line is taken.
+  virtual void LineEdited(std::string_view /*line*/) {}
   // Whether a key is waiting, without taking it.
   virtual bool KeyWaiting() = 0;
   // Whether Ctrl+Break was pressed since the last read; the console asks
-  // before every operation that may take time.
+  // before every operation that may take time, and a replay between every
+  // two of its commands, up to a hundred thousand times a second: a host
+  // whose check costs a system call makes it only when the last one is a
+  // few milliseconds old.
   virtual bool BreakPending() = 0;
+  // Told between every two commands of a replay (a trace's, shown or
+  // silent, or the game's history made again), just before the check for a
+  // break: `done` of its `total` commands are carried out. Called as often
+  // as BreakPending, so a host that does anything here (lets a page run,
+  // shows how far the replay has come) does it by its clock. The end of a
+  // replay is not told: a key read, a wait or a screen presented comes
+  // next. Hosts with nothing to do do nothing.
+  virtual void ReplayProgress(uint64_t /*done*/, uint64_t /*total*/) {}
 
   // Blocks for the given time on the host's clock.
   virtual void WaitMs(uint32_t delay_ms) = 0;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -17,6 +19,9 @@ struct Machine {
   std::optional<uint8_t> pending_scan;
   BreakHandler break_handler = nullptr;
   uint32_t rand_seed = 0;
+  Awaited awaited;
+  std::string status_word;
+  std::string status_place;
 };
 
 Machine* machine = nullptr;
@@ -191,9 +196,31 @@ uint8_t ConsoleReadKey() {
 }
 
 uint8_t ConsoleReadAnyKey() {
-  if (!M().pending_scan) M().host->AnyKeyAwaited();
+  if (M().pending_scan) return ConsoleReadKey();
+  const WaitingFor any_key(AwaitedOf(Awaited::Kind::Key));
   return ConsoleReadKey();
 }
+
+WaitingFor::WaitingFor(Awaited awaited) : previous_(M().awaited) { Update(std::move(awaited)); }
+
+WaitingFor::~WaitingFor() { Update(std::move(previous_)); }
+
+void WaitingFor::Update(Awaited awaited) {
+  M().awaited = std::move(awaited);
+  M().host->Awaiting(M().awaited);
+}
+
+const Awaited& NowAwaited() { return M().awaited; }
+
+void TellStatus(std::string_view word, std::string_view place) {
+  Machine& m = M();
+  if (m.status_word == word && m.status_place == place) return;
+  m.status_word = word;
+  m.status_place = place;
+  m.host->StatusShown(word, place);
+}
+
+void TellLineEdited(std::string_view line) { M().host->LineEdited(line); }
 
 bool ConsoleKeyWaiting() {
   CheckBreak();
@@ -235,6 +262,11 @@ void InstallBreakHandler(BreakHandler handler) { M().break_handler = handler; }
 
 void CheckBreak() {
   if (M().host->BreakPending()) RunBreakHandler();
+}
+
+void ReplayProgress(uint64_t done, uint64_t total) {
+  M().host->ReplayProgress(done, total);
+  CheckBreak();
 }
 
 void Randomize() {

@@ -73,6 +73,29 @@ uint8_t ConsoleReadKey();
 // first (the scan code of an extended key already read is returned as is).
 uint8_t ConsoleReadAnyKey();
 bool ConsoleKeyWaiting();
+
+// What the program waits for while it lives: the host is told when it is
+// made and at each Update, and told what was awaited before it when it
+// ends (None outside every wait). Made round a read, on the stack.
+class WaitingFor {
+ public:
+  explicit WaitingFor(Awaited awaited);
+  ~WaitingFor();
+  WaitingFor(const WaitingFor&) = delete;
+  WaitingFor& operator=(const WaitingFor&) = delete;
+  void Update(Awaited awaited);
+
+ private:
+  Awaited previous_;
+};
+// What the program waits for now.
+const Awaited& NowAwaited();
+// The status bar's word and the player's place, code page 437: the host is
+// told when one of them changes.
+void TellStatus(std::string_view word, std::string_view place);
+// The line being edited, code page 437, for the host.
+void TellLineEdited(std::string_view line);
+
 void SetCursorShape(CursorShape shape);
 // 80x25 colour text mode: the standard font, the whole screen as window,
 // light grey on black, the screen cleared, the cursor home.
@@ -93,6 +116,10 @@ void InstallBreakHandler(BreakHandler handler);
 // Runs the handler now if Ctrl+Break was pressed: for work outside the
 // console that may take long, such as reading a large file.
 void CheckBreak();
+// Between two commands of a replay: tells the host how far it has come
+// (`done` of `total` commands carried out), then CheckBreak, so that a
+// break acts at once however long the replay, shown or silent.
+void ReplayProgress(uint64_t done, uint64_t total);
 
 // The program's one random generator. Randomize seeds it from the clock;
 // Random(n) is uniform in 0 to n - 1 (0 when n is 0).

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,11 +29,19 @@
 
 namespace {
 
+// The plain host, while there is one: it tells when standard output was
+// lost before any write to it failed.
+hosts::PlainHost* plain_host = nullptr;
+bool standard_output_lost = false;
+
 std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
   const bool mute = options.mute || std::getenv("SSH_CONNECTION") != nullptr;
   switch (options.host) {
-    case shell::HostChoice::Plain:
-      return std::make_unique<hosts::PlainHost>(STDIN_FILENO, stdout);
+    case shell::HostChoice::Plain: {
+      auto host = std::make_unique<hosts::PlainHost>(STDIN_FILENO, stdout);
+      plain_host = host.get();
+      return host;
+    }
     case shell::HostChoice::Window: {
       hosts::WindowOptions window;
       window.mute = mute;
@@ -75,7 +84,7 @@ int StandardOutputFailed() {
 }
 
 int AfterStandardOutput(int exit_code) {
-  const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0 && !standard_output_lost;
   return written ? exit_code : StandardOutputFailed();
 }
 
@@ -127,7 +136,9 @@ int Run(const shell::Options& options) {
   }
   const shell::ProgramEnd end =
       shell::RunProgram(*host, options.game, observers, screen_observers, transcript, recovery.get());
+  standard_output_lost = plain_host && plain_host->OutputLost();
   host.reset();
+  plain_host = nullptr;
   const bool transcript_kept = !transcript_file || CloseWritten(transcript_file);
   // An unexpected exception ends the program as an uncaught one does, once
   // the host has put the real terminal back, so that its report can be read.
@@ -146,6 +157,10 @@ int Run(const shell::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader of standard output that has gone (`| head`) makes a write fail,
+  // as a full disk does, instead of killing the program with the game and
+  // its recovery trace's lock unsaid.
+  std::signal(SIGPIPE, SIG_IGN);
   shell::Options options = shell::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {
     std::fprintf(stderr, "morvandia: %s\n\n%s", options.error.c_str(), shell::UsageText().c_str());

@@ -9,6 +9,7 @@
 #include "console/atmosphere_window.h"
 #include "console/cursor_shapes.h"
 #include "console/direct_video.h"
+#include "console/key_code.h"
 #include "console/main_menu.h"
 #include "console/screen_observer.h"
 #include "console/screen_window.h"
@@ -159,7 +160,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   console::UnderlineCursor();
 
   while (!game->Won() && !game->Finished()) {
-    if (recovery) recovery->Keep(game->ResumableHistory());
+    if (recovery) recovery->Keep(game->ResumableLines());
     game->ReadCommand();
     game->PrepareCommand();
     game->Execute();
@@ -168,7 +169,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   const bool won = game->Won();
   // A game won is over; one lost goes on from before its fatal command.
   if (recovery && won) recovery->Clear();
-  if (recovery && !won) recovery->Keep(game->ResumableHistory());
+  if (recovery && !won) recovery->Keep(game->ResumableLines());
   if (won) {
     WinningEnding(*game, *window);
   } else {
@@ -177,11 +178,13 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
 
   game->Say("");
   game->Say("¿Desea salvar su rastro (S/N)?"_cp437);
-  if (world::UpperCase(std::string(1, static_cast<char>(platform::ConsoleReadKey()))) == "S") {
+  if (console::ReadYesOrNo()) {
     const std::string trace_name(command::kDefaultTraceName);
     game->Say("Salvando rastro hacia " + trace_name);
-    // The trace saved where the player chose holds the game from now on.
-    if (game->SaveTrace(trace_name) && recovery) recovery->Clear();
+    // The trace saved where the player chose holds the game from now on,
+    // when it holds the whole of it; otherwise the recovery trace still
+    // holds what the saved one lacks.
+    if (game->SaveTrace(trace_name) && recovery && game->LogHoldsHistory()) recovery->Clear();
   }
   window->Wipe();
   game.reset();

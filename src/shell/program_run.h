@@ -27,7 +27,7 @@ struct ProgramEnd {
 
 // The game as lines of text on a stream: the game window's lines and the
 // lines read, and what the title, the menu and the help pages show. The
-// plain host's output and the page's transcript for screen readers.
+// plain host's output (the page has its own lines: PageLines).
 struct TextOutput {
   TextOutput(std::FILE* out, bool echo_input) : lines(out, echo_input), screens(out) {}
   console::Transcript lines;

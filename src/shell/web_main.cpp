@@ -18,9 +18,11 @@
 
 #include "command/trace_file.h"
 #include "console/console_font.h"
+#include "console/help_texts.h"
 #include "console/screen_window.h"
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/page_bridge.h"
+#include "shell/page_lines.h"
 #include "shell/program_run.h"
 #include "shell/recovery.h"
 
@@ -74,7 +76,10 @@ int main() {
   // Emscripten's file system starts with a mask that leaves new files
   // unreadable; a system's usual one instead.
   umask(022);
-  shell::TextOutput output(stdout, true);
+  // The page's transcript gets the page's own lines, and "Consejos" speaks
+  // of the page's buttons.
+  shell::PageLines output(stdout);
+  console::ChooseAdvice(console::AdviceEdition::Page);
   for (;;) {
     morvandia_page_wait_for_start();
     shell::GameParameters parameters;
@@ -93,8 +98,7 @@ int main() {
     shell::ProgramEnd end;
     {
       hosts::BrowserHost host(console::ConsoleFont());
-      end = shell::RunProgram(host, parameters, {&output.lines}, {&output.screens}, std::nullopt,
-                              recovery.get());
+      end = shell::RunProgram(host, parameters, {&output}, {&output}, std::nullopt, recovery.get());
     }
     std::string report = Report(end);
     const std::string notice =

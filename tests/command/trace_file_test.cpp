@@ -16,6 +16,7 @@
 
 #include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
+#include "platform/open_file.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -198,6 +199,24 @@ TEST_F(TraceFileTest, ADeviceThatNeverEndsIsReadUpToTheBoundAndCtrlBreakEndsTheR
   platform::InstallBreakHandler([] { platform::EndProgram(1); });
   host.PressBreak();
   EXPECT_THROW(command::LoadLines("/dev/zero", log), platform::ProgramExit);
+}
+
+// What the program writes it reads back whole, however long: a file of
+// 64 MiB and more (most of it a hole of NUL bytes) has its last line read.
+TEST_F(TraceFileTest, ARegularFileIsReadWholeBeyondTheBoundOfADevice) {
+  const std::string path = Path("larga.trk");
+  Write(path, "abrir puerta\r\n");
+  const std::string last = "\r\nmirar\r\n";
+  const off_t end = (off_t{64} << 20) + 4096;
+  {
+    platform::OpenFile file(open(path.c_str(), O_WRONLY));
+    ASSERT_EQ(pwrite(file.fd(), last.data(), last.size(), end - static_cast<off_t>(last.size())),
+              static_cast<ssize_t>(last.size()));
+  }
+  const Lines expected = {"abrir puerta", std::string(command::kMaxTraceLine, '\0'), "mirar"};
+  for (command::TraceOrigin origin : {command::TraceOrigin::Named, command::TraceOrigin::Own}) {
+    EXPECT_EQ(command::ReadTraceFile(path, origin), expected);
+  }
 }
 
 TEST_F(TraceFileTest, APipeIsReadOnceItsWriterComesAndWrittenOnceItsReaderDoes) {

@@ -184,5 +184,70 @@ TEST(HelpTexts, AdviceNamesEveryCommandWordKeyAndOption) {
   }
 }
 
+TEST(HelpTexts, ThePagesAdviceDiffersOnlyWhereItSpeaksOfThePage) {
+  // The lines that differ, and every line on one row.
+  std::vector<std::size_t> differing;
+  for (std::size_t i = 0; i < kAdviceLineCount; ++i) {
+    SCOPED_TRACE(testing::Message() << "line " << i + 1 << ": " << PageAdviceText[i]);
+    const std::optional<std::string> line = GameBytes(PageAdviceText[i]);
+    ASSERT_TRUE(line.has_value()) << "outside code page 437";
+    EXPECT_LE(line->size(), 80u);
+    EXPECT_FALSE(HasStrayControl(*line));
+    if (PageAdviceText[i] != AdviceText[i]) differing.push_back(i);
+  }
+  // EJECUTAR's start-up lines, TERMINAR's last two, the technical notes.
+  EXPECT_EQ(differing.size(), 3u + 2u + 14u);
+  const std::span<const std::string_view> page(PageAdviceText);
+  for (std::string_view word : {"Abrir rastro...", "Reproducir sin mostrarlo (/I)", "Descargar rastro",
+                                "Continuar partida", "Vista de texto", "Vista de pantalla", "menú"}) {
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](std::string_view line) {
+      return line.find(word) != std::string_view::npos;
+    })) << word;
+  }
+  for (std::string_view line : page) {
+    EXPECT_EQ(line.find("--"), std::string_view::npos) << line;
+    EXPECT_EQ(line.find("morvandia "), std::string_view::npos) << line;
+  }
+}
+
+TEST(HelpTexts, TheAdviceShownIsChosenOnce) {
+  EXPECT_EQ(ChosenAdvice().data(), AdviceText.data());
+  ChooseAdvice(AdviceEdition::Page);
+  EXPECT_EQ(ChosenAdvice().data(), PageAdviceText.data());
+  ChooseAdvice(AdviceEdition::CommandLine);
+  EXPECT_EQ(ChosenAdvice().data(), AdviceText.data());
+}
+
+// Whether a line is laid out for the eye: a gap of three blanks or more
+// after its first word, or a character that draws boxes.
+bool LaidOutForTheEye(std::string_view line) {
+  const std::size_t text = line.find_first_not_of(' ');
+  if (text != std::string_view::npos && line.find("   ", text) != std::string_view::npos) return true;
+  return line.find("─") != std::string_view::npos || line.find("│") != std::string_view::npos;
+}
+
+TEST(HelpTexts, EveryLineLaidOutForTheEyeHasItsSentenceInTheTextsThePageShows) {
+  const std::vector<SpokenLines>& spoken = SpokenHelpLines();
+  std::vector<std::string_view> covered;
+  for (const SpokenLines& group : spoken) {
+    covered.insert(covered.end(), group.shown.begin(), group.shown.end());
+    EXPECT_FALSE(group.spoken.empty());
+    EXPECT_FALSE(LaidOutForTheEye(group.spoken)) << group.spoken;
+    // The group's lines stand one after the other in the page's advice.
+    const auto first = std::find(PageAdviceText.begin(), PageAdviceText.end(), group.shown.front());
+    ASSERT_NE(first, PageAdviceText.end()) << group.shown.front();
+    ASSERT_LE(group.shown.size(), static_cast<std::size_t>(PageAdviceText.end() - first));
+    EXPECT_TRUE(std::equal(group.shown.begin(), group.shown.end(), first)) << group.shown.front();
+  }
+  for (std::span<const std::string_view> text : {std::span<const std::string_view>(PageAdviceText),
+                                                 std::span<const std::string_view>(IntroductionText)}) {
+    for (std::string_view line : text) {
+      if (!LaidOutForTheEye(line)) continue;
+      EXPECT_NE(std::find(covered.begin(), covered.end(), line), covered.end())
+          << "no sentence for: " << line;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace console

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "awaited_text.h"
 #include "console/atmosphere_window.h"
 #include "console/command_log.h"
 #include "console/screen_window.h"
@@ -283,6 +284,66 @@ TEST_F(TabletLineEditorTest, ALongRecalledEntryStopsBeforeTheRightStoneAndEscLea
   drawn = border();
   EXPECT_EQ(Read("<Up><Up><Esc>"), "");
   EXPECT_EQ(shown_border(), drawn);
+}
+
+TEST_F(LineEditorTest, TellsTheLineAfterEachChangeAndEmptyWhenTaken) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> told;  // UTF-8
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"ab<Bs>ñ", {"a", "ab", "a", "añ", ""}},
+      // Moving along the line, or a key that changes nothing, tells nothing.
+      {"a<Left><Home><Right><Ins><Del>", {"a", ""}},
+      {"<Up><Up>", {"Tomar daga", "ir norte", ""}},
+      {"xyz<Up><Esc>", {"x", "xy", "xyz", "", ""}},
+  };
+  for (const Case& c : cases) {
+    console::CommandLog log;
+    for (const std::string& entry : kCommands) log.Append(entry);
+    window.SetHistory(&log);
+    host.edited_lines.clear();
+    host.waits.clear();
+    Read(c.script);
+    std::vector<std::string> told;
+    for (const std::string& line : host.edited_lines) told.push_back(platform::Utf8FromCp437(line));
+    EXPECT_EQ(told, c.told) << c.script;
+    EXPECT_EQ(testing_support::AwaitedTexts(host.waits), (std::vector<std::string>{"line", "none"}))
+        << c.script;
+  }
+}
+
+TEST_F(LineEditorTest, TheTextReadBackFromALineIsAPagerAndTheLineIsAwaitedAgainAfterIt) {
+  window.WriteLine("uno");
+  host.waits.clear();
+  host.PressKey(platform::ExtendedKey(platform::kScanPageUp));
+  host.PressKey(platform::CharKey(platform::kKeyEscape));
+  Read("");
+  ASSERT_EQ(host.waits.size(), 4u);
+  EXPECT_EQ(testing_support::AwaitedTexts(host.waits),
+            (std::vector<std::string>{"line", "pager 1-2/2", "line", "none"}));
+  // The drawn ESC of the bottom bar.
+  const platform::CellRun escape = *host.waits[1].escape;
+  EXPECT_EQ(escape.row, 25);
+  std::string drawn;
+  for (int column = escape.column; column < escape.column + escape.width; ++column) {
+    drawn += static_cast<char>(host.shown[host.shown.size() - 2].At(column - 1, escape.row - 1).ch);
+  }
+  EXPECT_EQ(drawn, "ESC");
+}
+
+TEST_F(LineEditorTest, TheStatusWordAndThePlaceAreToldWhenEitherChanges) {
+  host.statuses.clear();
+  window.SetPlace(platform::Cp437FromUtf8("el pasillo"));
+  window.SetStatus(console::StatusTyping);
+  window.SetStatus(console::StatusTyping);
+  Read("");
+  const std::vector<hosts::HeadlessHost::Status> expected = {{"Esperando...", "el pasillo"},
+                                                             {"Escribiendo...", "el pasillo"},
+                                                             {"Recibiendo...", "el pasillo"},
+                                                             {"Escribiendo...", "el pasillo"}};
+  EXPECT_EQ(host.statuses, expected);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "awaited_text.h"
 #include "hosts/headless/headless_host.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
@@ -144,6 +145,30 @@ TEST(MenuTest, KeysMoveTheSelectionRoundTheEntriesAndEnterChooses) {
     ASSERT_EQ(recorder.menus.size(), c.keys.size() + 1) << c.what;
     EXPECT_EQ(recorder.menus.back().selected, c.chosen) << c.what;
     EXPECT_EQ(recorder.menus.back().entries, std::vector<std::string>(std::begin(kWords), std::end(kWords)));
+  }
+}
+
+TEST(MenuTest, TellsTheHostItsEntriesOnTheScreensCellsAndTheSelection) {
+  MenuMachine machine(true);
+  platform::ConsoleSetWindow(11, 4, 80, 25);
+  machine.host.PressKey(platform::ExtendedKey(platform::kScanUp));
+  machine.host.TypeKeys("\r");
+  ASSERT_EQ(Menu(10, 2), MenuQuit);
+  EXPECT_EQ(testing_support::AwaitedTexts(machine.host.waits),
+            (std::vector<std::string>{"menu 0", "menu 3", "none"}));
+  const platform::Awaited& menu = machine.host.waits[1];
+  ASSERT_EQ(menu.entries.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const platform::CellRun& cells = menu.entries[i].cells;
+    EXPECT_EQ(menu.entries[i].text, kWords[i]);
+    EXPECT_EQ(cells.row, 4 + 2 + static_cast<int>(i));
+    EXPECT_EQ(cells.width, 14);
+    // The cells hold the entry's word, centred (the selected one between
+    // its stone marks).
+    std::string shown;
+    for (const Cell& cell : Cells(cells.column, cells.row, cells.width)) shown += static_cast<char>(cell.ch);
+    EXPECT_NE(shown.find(menu.entries[i].text), std::string::npos) << i;
+    EXPECT_EQ(Cells(cells.column - 1, cells.row, 1)[0].attr, 0x07) << "the frame, left of the entry";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "awaited_text.h"
 #include "console/help_texts.h"
 #include "headless_machine.h"
 #include "screen_recorder.h"
@@ -142,6 +143,28 @@ TEST_F(TextPagerTest, TellsTheHeadingAndEachPageShown) {
   EXPECT_EQ(recorder.pages[1].line_count, 32);
   ASSERT_EQ(recorder.pages[1].lines.size(), 23u);
   EXPECT_EQ(recorder.pages[1].lines.back(), platform::Cp437FromUtf8(IntroductionText[31]));
+}
+
+TEST_F(TextPagerTest, TellsTheHostTheLinesInViewAndTheDrawnEscOfAHelpText) {
+  // A key that moves nothing is not told again.
+  Press({kPgDn, kPgDn, platform::CharKey('x'), kHome});
+  ShowIntroduction();
+  EXPECT_EQ(testing_support::AwaitedTexts(host.waits),
+            (std::vector<std::string>{"pager 1-23/32", "pager 10-32/32", "pager 10-32/32", "pager 1-23/32",
+                                      "none"}));
+  const platform::CellRun escape = *host.waits[0].escape;
+  std::string drawn;
+  for (int column = escape.column; column < escape.column + escape.width; ++column) {
+    drawn += static_cast<char>(CellAt(column, escape.row).ch);
+  }
+  EXPECT_EQ(drawn, "ESC");
+
+  host.waits.clear();
+  Press({});
+  TextPager(std::vector<std::string>{"one", "two"});
+  ASSERT_EQ(host.waits.size(), 2u);
+  EXPECT_EQ(testing_support::AwaitedText(host.waits[0]), "pager 1-2/2");
+  EXPECT_FALSE(host.waits[0].escape.has_value()) << "no key legend drawn";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // fed through a pipe, its transcript read from another.
 #include "hosts/plain/plain_host.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "piped_program.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -99,18 +102,78 @@ TEST(PlainHostTest, AFailedWriteToStandardOutputEndsWithTwoAndAMessage) {
       {{"--plain"}, RunningProgram::Output::Full},
       {{"--plain"}, RunningProgram::Output::Closed},
       {{"--plain", "--transcript=/dev/null"}, RunningProgram::Output::Closed},
+      {{"--plain"}, RunningProgram::Output::ReaderGone},
       {{"--help"}, RunningProgram::Output::Full},
       {{"--help"}, RunningProgram::Output::Closed},
+      {{"--help"}, RunningProgram::Output::ReaderGone},
       {{"--version"}, RunningProgram::Output::Full},
+      {{"--version"}, RunningProgram::Output::ReaderGone},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments.front() + (c.output == RunningProgram::Output::Full ? " >/dev/full" : " >&-"));
+    SCOPED_TRACE(c.arguments.front() + (c.output == RunningProgram::Output::Full     ? " >/dev/full"
+                                        : c.output == RunningProgram::Output::Closed ? " >&-"
+                                                                                     : " | (gone)"));
     RunningProgram program(c.arguments, {}, c.output);
     program.Write("\nTERMINAR\nn");
     const RunningProgram::Ended ended = program.Finish();
     EXPECT_EQ(ended.exit_code, 2);
     EXPECT_NE(ended.errors.find("morvandia: no se pudo escribir en la salida estándar\n"), std::string::npos)
         << ended.errors;
+  }
+}
+
+// An output that fails mid-game ends the game at the next read, however
+// much input is still coming (`yes | morvandia --plain | head`), and a
+// reader that goes ends it at once, input or none: with two and the
+// message, the game kept to continue, no lock left.
+TEST(PlainHostTest, AnOutputLostMidGameEndsTheGameAtOnceWithTwoAndKeepsIt) {
+  using testing_support::RunningProgram;
+  std::string lines;
+  for (int i = 0; i < 1000; ++i) lines += "mirar\n";
+  struct Case {
+    const char* what;
+    RunningProgram::Output output;
+    std::string more_input;
+    const char* kept;  // the recovery trace left; empty: none
+  };
+  const Case cases[] = {
+      {"the reader goes, more input comes", RunningProgram::Output::Piped, lines, "abrir puerta\r\n"},
+      {"the reader goes, no more input", RunningProgram::Output::Piped, "", "abrir puerta\r\n"},
+      // The title already fails: the menu's read ends the program.
+      {"a full device, more input comes", RunningProgram::Output::Full, lines, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testing_support::TemporaryFolder state("plain-state");
+    RunningProgram program({"--plain"}, {"XDG_STATE_HOME=" + state.string()}, c.output);
+    program.Write("\nabrir puerta\n");
+    if (c.output == RunningProgram::Output::Piped) {
+      ASSERT_TRUE(program.WaitForOutput("Ok.\n\n¿Qué desea hacer?\n► "));
+      program.CloseOutput();
+    }
+    program.Write(c.more_input);
+    const RunningProgram::Ended ended = program.Finish(false);
+    EXPECT_EQ(ended.exit_code, 2);
+    EXPECT_NE(ended.errors.find("morvandia: no se pudo escribir en la salida estándar\n"), std::string::npos)
+        << ended.errors;
+    const bool notice =
+        ended.errors.find("Para seguir con esta partida: morvandia --continue\n") != std::string::npos;
+    EXPECT_EQ(notice, *c.kept != 0) << ended.errors;
+    const std::vector<std::string> files = testing_support::EntryNames(state / "morvandia");
+    if (*c.kept) {
+      // The trace, and beside it its lock file, which holds the game's place
+      // in the order of endings and is no longer held.
+      ASSERT_EQ(files.size(), 2u);
+      EXPECT_TRUE(files[0].ends_with(".lock")) << files[0];
+      EXPECT_TRUE(files[1].ends_with(".trk")) << files[1];
+      EXPECT_EQ(testing_support::FileContents(state / "morvandia" / files[1]), c.kept);
+      const int lock = open((state / "morvandia" / files[0]).c_str(), O_RDONLY | O_CLOEXEC);
+      ASSERT_GE(lock, 0);
+      EXPECT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0) << "the lock is still held";
+      close(lock);
+    } else {
+      EXPECT_EQ(files, std::vector<std::string>{});
+    }
   }
 }
 
@@ -184,7 +247,7 @@ TEST(PlainHostTest, AKeyAwaitedByAPauseTakesItsWholeLineAndTheLineIsSaid) {
     std::FILE* output = open_memstream(&said, &said_size);
     {
       hosts::PlainHost host(fds[0], output);
-      host.AnyKeyAwaited();
+      host.Awaiting(platform::AwaitedOf(platform::Awaited::Kind::Key));
       EXPECT_EQ(host.ReadKey().key, c.paused_key) << c.input;
       EXPECT_EQ(host.ReadKey().key, p) << c.input;
       EXPECT_EQ(host.ReadKey().kind, platform::KeyEvent::Kind::EndOfInput) << c.input;

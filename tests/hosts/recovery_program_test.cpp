@@ -2,7 +2,10 @@
 // A game is never lost: the real program keeps the world's history in the
 // state folder after every command, and "--continue" goes on with the game
 // that ended last without a save the player chose, however it ended.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -248,13 +251,131 @@ TEST_F(RecoveryProgramTest, GamesAtOnceKeepTheirOwnAndTheOneThatEndedLastGoesOn)
       << resumed.output;
   EXPECT_EQ(Traces().size(), 2u);
 
-  // The file system's clock moves in ticks of a few milliseconds; two games
-  // that end within one tick cannot be told apart by it, which no player
-  // meets, so the second ending waits for the next tick.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   running.Signal(SIGHUP);
   EXPECT_EQ(running.WaitForExit(), 1);
   resumed = Continue("");
+  EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
+}
+
+// A game killed (a page reloaded) and one played after it to its end: the
+// later one is gone on with, though the killed one's trace carries a later
+// time (a browser's storage restores and rounds them).
+TEST_F(RecoveryProgramTest, TheGameThatEndedLastIsToldByOrderNotByTime) {
+  {
+    testing_support::RunningProgram killed({"--plain"}, {});
+    killed.Write(kMenuStart + "abrir puerta\n");
+    ASSERT_TRUE(killed.WaitUntil([&] { return HoldsTrace("abrir puerta\r\n"); }));
+    killed.Signal(SIGKILL);
+  }
+  for (const auto& entry : fs::directory_iterator(Folder())) {
+    fs::last_write_time(entry.path(), fs::file_time_type::clock::now() + std::chrono::hours(1));
+  }
+  RunProgram({"--plain"}, kMenuStart + "abrir puerta\natravesar puerta\nterminar\nn\n");
+  EXPECT_EQ(Traces().size(), 2u);
+  const testing_support::Result resumed = Continue("");
+  EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
+}
+
+// A run killed while it wrote (the recovery trace, or a save in the
+// player's folder) left its temporary file; the next run that writes there
+// removes it, but not the one a writer still running holds.
+TEST_F(RecoveryProgramTest, LeftoversOfKilledWritersAreRemovedByTheNextWriterThere) {
+  const fs::path play = root / "play";
+  fs::create_directories(play);
+  fs::create_directories(Folder());
+  std::vector<int> held;
+  for (const fs::path& folder : {play, Folder()}) {
+    for (const char* name : {".morvandia-Dead01", ".morvandia-Live01"}) {
+      std::ofstream(folder / name, std::ios::binary) << "abrir puerta\r\n";
+    }
+    held.push_back(open((folder / ".morvandia-Live01").c_str(), O_RDONLY));
+    ASSERT_EQ(flock(held.back(), LOCK_EX), 0);
+  }
+  {
+    const testing_support::CurrentFolder playing(play);
+    RunProgram({"--plain"}, kMenuStart + "abrir puerta\nterminar\ns\n");
+  }
+  for (const fs::path& folder : {play, Folder()}) {
+    EXPECT_FALSE(fs::exists(folder / ".morvandia-Dead01")) << folder;
+    EXPECT_TRUE(fs::exists(folder / ".morvandia-Live01")) << folder;
+  }
+  EXPECT_TRUE(fs::exists(play / "TRAVEL.TRK"));
+  for (int fd : held) close(fd);
+}
+
+// The name of the game's trace shows in its lock file before the first
+// write; a link planted there, or a dangling one at another game's lock
+// file, never has the program write or make the file it points at.
+TEST_F(RecoveryProgramTest, ALinkPlantedInTheStateFolderNeverHarmsItsTarget) {
+  const fs::path notes = root / "notas.txt";
+  std::ofstream(notes) << "mis notas\n";
+  chmod(notes.c_str(), 0600);
+  fs::create_directories(Folder());
+  fs::create_symlink(root / "nada", Folder() / "partida-1-1.lock");
+  testing_support::RunningProgram game({"--plain"}, {});
+  fs::path own;
+  ASSERT_TRUE(game.WaitUntil([&] {
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+      if (entry.path().extension() == ".lock" && !entry.is_symlink()) own = entry.path();
+    }
+    return !own.empty();
+  }));
+  fs::create_symlink(notes, fs::path(own).replace_extension(".trk"));
+  game.Write(kMenuStart + "abrir puerta\n");
+  const testing_support::Result ended = game.Finish();
+  EXPECT_NE(ended.errors.find(kNotice), std::string::npos) << ended.errors;
+  EXPECT_EQ(testing_support::FileContents(notes), "mis notas\n");
+  EXPECT_FALSE(fs::exists(root / "nada"));
+  EXPECT_EQ(Traces(), std::vector<std::string>{"abrir puerta\r\n"});
+}
+
+TEST_F(RecoveryProgramTest, AStateFolderOthersMayWriteInIsRefusedAndTheGameIsPlayed) {
+  fs::create_directories(Folder());
+  fs::permissions(Folder(), fs::perms::all);
+  const testing_support::Result played = RunProgram({"--plain"}, kMenuStart + "abrir puerta\nporciento\n");
+  EXPECT_NE(played.output.find("Usted ha avanzado un 2%"), std::string::npos) << played.output;
+  EXPECT_EQ(played.exit_code, 1);
+  EXPECT_NE(played.errors.find("morvandia: la partida no se guarda para continuarla: " + Folder().string() +
+                               ": otros usuarios pueden escribir en esta carpeta"),
+            std::string::npos)
+      << played.errors;
+  EXPECT_EQ(testing_support::EntryNames(Folder()), std::vector<std::string>{});
+  EXPECT_EQ(Continue("").exit_code, 2);
+}
+
+// A replay that takes a command back and adds another leaves a history as
+// long as before but other than it: the trace holds the one the world has.
+TEST_F(RecoveryProgramTest, AHistoryAsLongAsBeforeButChangedIsKept) {
+  const std::string trace = WriteTrace("otra.trk", "deshacer\r\nporciento\r\n");
+  RunProgram({"--plain"}, kMenuStart + "abrir puerta\natravesar puerta\nejecutar\n" + trace + "\n");
+  EXPECT_EQ(Traces(), std::vector<std::string>{"abrir puerta\r\nporciento\r\n"});
+  const testing_support::Result resumed = Continue("");
+  EXPECT_NE(resumed.output.find("Usted se encuentra en una habitación para huéspedes."), std::string::npos)
+      << resumed.output;
+}
+
+// The disk fills up midway (files may not grow past 40 bytes): the trace
+// keeps the game's first commands, the notice says how many of the last
+// ones going on with it leaves out, and it is gone on with.
+TEST_F(RecoveryProgramTest, OnAFullDiskTheNoticeSaysWhatContinuingResumes) {
+  const auto previous_signal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit limit = previous;
+  limit.rlim_cur = 40;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  testing_support::RunningProgram game({"--plain"}, {});
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previous_signal);
+  game.Write(kMenuStart + "abrir puerta\natravesar puerta\nporciento\nporciento\n");
+  const testing_support::Result ended = game.Finish();
+  EXPECT_EQ(ended.exit_code, 1);
+  EXPECT_NE(ended.errors.find("morvandia: no se pudo guardar el final de la partida. Para seguirla sin sus 2 "
+                              "últimas órdenes: morvandia --continue"),
+            std::string::npos)
+      << ended.errors;
+  EXPECT_EQ(Traces(), std::vector<std::string>{"abrir puerta\r\natravesar puerta\r\n"});
+  const testing_support::Result resumed = Continue("");
   EXPECT_EQ(AfterTheLookAround(resumed.output).rfind(kInTheCorridor, 0), 0u) << resumed.output;
 }
 

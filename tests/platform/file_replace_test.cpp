@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/file_replace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "platform/temporary_file.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -85,6 +92,44 @@ TEST_F(FileReplaceTest, AReplacedFileKeepsItsOtherNamesAndItsOwner) {
   ASSERT_EQ(stat(roots.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 0u);
   EXPECT_EQ(Read(roots), "de nadie\r\n");
+}
+
+// What a killed writer left beside the file is removed by the next save
+// there; what a writer still running holds, or anything else, stays.
+TEST_F(FileReplaceTest, ASaveRemovesTheLeftoversOfKilledWritersOnly) {
+  const auto make = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+  };
+  make(".morvandia-Dead01", "una partida a medias\r\n");
+  make(".morvandia-Live01", "una partida a medias\r\n");
+  make(".morvandia-Empty1", "");  // just made, its lock about to be taken
+  make(".morvandia-otra.trk", "mirar\r\n");
+  make("notas.txt", "mías\n");
+  fs::create_symlink(folder / "notas.txt", folder / ".morvandia-Link01");
+  // A writer still running: its lock held on an open file of its own.
+  const int live = open((folder / ".morvandia-Live01").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+  // One being written by this very process, through TemporaryFile.
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  auto writing = std::make_unique<platform::TemporaryFile>(dir, ".");
+  ASSERT_EQ(write(writing->fd(), "abrir\r\n", 7), 7);
+  const std::vector<std::string> before = testing_support::EntryNames(folder);
+
+  EXPECT_TRUE(Replace(folder / "travel.trk", "mirar\r\n"));
+  std::vector<std::string> expected;
+  for (const std::string& name : before) {
+    if (name != ".morvandia-Dead01") expected.push_back(name);
+  }
+  expected.insert(std::upper_bound(expected.begin(), expected.end(), "travel.trk"), "travel.trk");
+  EXPECT_EQ(testing_support::EntryNames(folder), expected);
+  EXPECT_EQ(Read(folder / "notas.txt"), "mías\n");
+  writing.reset();
+  close(live);
+  close(dir);
+  // Its writer gone, the one that was live is a leftover too.
+  EXPECT_TRUE(Replace(folder / "travel.trk", "mirar\r\n"));
+  EXPECT_FALSE(fs::exists(folder / ".morvandia-Live01"));
+  EXPECT_EQ(testing_support::EntryNames(folder).size(), expected.size() - 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/machine.h"
 
+#include "awaited_text.h"
 #include "headless_machine.h"
 #include "platform/keys.h"
 
@@ -120,6 +121,43 @@ TEST_F(MachineTest, RandomStaysInRangeAndRepeatsForTheSameSeed) {
   platform::SeedRandom(42);
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(platform::Random(30), first[i]);
   EXPECT_EQ(platform::Random(0), 0);
+}
+
+TEST_F(MachineTest, AWaitTellsTheHostAndItsEndTellsWhatWasAwaitedBefore) {
+  using Kind = platform::Awaited::Kind;
+  {
+    const platform::WaitingFor line(platform::AwaitedOf(Kind::Line));
+    {
+      platform::WaitingFor pager(platform::AwaitedOf(Kind::Pager));
+      EXPECT_EQ(platform::NowAwaited().kind, Kind::Pager);
+      platform::Awaited moved = platform::AwaitedOf(Kind::Pager);
+      moved.first_line = 23;
+      pager.Update(moved);
+    }
+    EXPECT_EQ(platform::NowAwaited().kind, Kind::Line);
+  }
+  EXPECT_EQ(testing_support::AwaitedTexts(host.waits),
+            (std::vector<std::string>{"line", "pager 0-0/0", "pager 23-0/0", "line", "none"}));
+}
+
+TEST_F(MachineTest, AnAnyKeyReadIsToldOnceForAnExtendedKey) {
+  host.PressKey(platform::ExtendedKey(platform::kScanUp));
+  host.PressKey(platform::CharKey('a'));
+  EXPECT_EQ(platform::ConsoleReadAnyKey(), 0);
+  EXPECT_EQ(platform::ConsoleReadAnyKey(), platform::kScanUp);  // already read: nothing told
+  EXPECT_EQ(platform::ConsoleReadAnyKey(), 'a');
+  EXPECT_EQ(testing_support::AwaitedTexts(host.waits),
+            (std::vector<std::string>{"key", "none", "key", "none"}));
+}
+
+TEST_F(MachineTest, TheStatusIsToldOnlyWhenItChanges) {
+  platform::TellStatus("Esperando...", "");
+  platform::TellStatus("Esperando...", "");
+  platform::TellStatus("Esperando...", "el pasillo");
+  platform::TellStatus("Recibiendo...", "el pasillo");
+  const std::vector<hosts::HeadlessHost::Status> expected = {
+      {"Esperando...", ""}, {"Esperando...", "el pasillo"}, {"Recibiendo...", "el pasillo"}};
+  EXPECT_EQ(host.statuses, expected);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/help_texts.h"
+#include "console/help_texts_english.h"
 #include "shell/options.h"
 #include "temporary_folder.h"
 
@@ -27,10 +28,10 @@ std::set<std::string> OptionsIn(std::string_view text) {
   return options;
 }
 
-// The manual page's source with its escaped hyphens plain.
-std::string Manual() {
+// A manual page's source with its escaped hyphens plain.
+std::string Manual(const char* path = MORVANDIA_MANUAL) {
   std::string manual;
-  for (char c : testing_support::FileContents(MORVANDIA_MANUAL)) {
+  for (char c : testing_support::FileContents(path)) {
     if (c == '-' && !manual.empty() && manual.back() == '\\') manual.pop_back();
     manual += c;
   }
@@ -42,6 +43,20 @@ TEST(ManualTest, NamesEveryOptionOfTheUsageAndTheAdvice) {
   ASSERT_FALSE(manual.empty()) << MORVANDIA_MANUAL;
   std::string advice;
   for (std::string_view line : console::AdviceText) advice += std::string(line) + "\n";
+  std::set<std::string> options = OptionsIn(shell::UsageText());
+  options.merge(OptionsIn(advice));
+  const std::set<std::string> in_manual = OptionsIn(manual);
+  for (const std::string& option : options) EXPECT_TRUE(in_manual.contains(option)) << option;
+}
+
+// The English page names what the Spanish texts name, and what the English
+// edition's own help adds.
+TEST(ManualTest, EnglishPageNamesEveryOptionOfTheUsageAndBothAdvices) {
+  const std::string manual = Manual(MORVANDIA_ENGLISH_MANUAL);
+  ASSERT_FALSE(manual.empty()) << MORVANDIA_ENGLISH_MANUAL;
+  std::string advice;
+  for (std::string_view line : console::AdviceText) advice += std::string(line) + "\n";
+  for (std::string_view line : console::english::AdviceText) advice += std::string(line) + "\n";
   std::set<std::string> options = OptionsIn(shell::UsageText());
   options.merge(OptionsIn(advice));
   const std::set<std::string> in_manual = OptionsIn(manual);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "awaited_text.h"
 #include "console/help_texts.h"
 #include "console/screen_window.h"
 #include "console/title_texts.h"
@@ -168,6 +169,39 @@ TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
 
   EXPECT_EQ(final_screen.font, platform::ScreenFont::Standard);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(FinalRow(row), std::string(80, ' '));
+}
+
+TEST_F(ProgramTest, TellsTheHostWhatItWaitsForFromTheMenuToTheSaveQuestion) {
+  // "Consejos", one page on, back to the menu, "Comenzar", two commands
+  // and "n" to the question.
+  host.PressKey(platform::ExtendedKey(platform::kScanDown));
+  host.PressKey(platform::ExtendedKey(platform::kScanDown));
+  host.TypeKeys("\r");
+  host.PressKey(platform::ExtendedKey(platform::kScanPageDown));
+  host.TypeKeys("\x1b\rhola\rTERMINAR\rn");
+  EXPECT_EQ(Start(), 0);
+  const std::string advice_count = std::to_string(console::kAdviceLineCount);
+  const std::vector<std::string> expected = {"menu 0",
+                                             "menu 1",
+                                             "menu 2",
+                                             "none",
+                                             "pager 1-23/" + advice_count,
+                                             "pager 23-45/" + advice_count,
+                                             "none",
+                                             "menu 0",
+                                             "none",
+                                             "line",
+                                             "none",
+                                             "line",
+                                             "none",
+                                             "yesno",
+                                             "none"};
+  EXPECT_EQ(testing_support::AwaitedTexts(host.waits), expected);
+  // The player's place stands beside the status word from the first prompt on.
+  ASSERT_FALSE(host.statuses.empty());
+  EXPECT_EQ(host.statuses.front(), (hosts::HeadlessHost::Status{"Esperando...", ""}));
+  const hosts::HeadlessHost::Status at_prompt{"Recibiendo...", "una habitación para huéspedes"_cp437};
+  EXPECT_NE(std::find(host.statuses.begin(), host.statuses.end(), at_prompt), host.statuses.end());
 }
 
 // Runs in a folder of its own, where the game saves its TRAVEL.TRK.

@@ -27,11 +27,12 @@ namespace testing_support {
 // The real program with its standard input a pipe kept open until Finish,
 // so that a test can signal it while it runs, and its standard error read
 // through a pipe; its standard output read through another, sent to the
-// full device, or closed.
+// full device, closed, or a pipe whose reader has gone. It starts as a
+// shell starts it, with SIGPIPE's default action.
 class RunningProgram {
  public:
   static constexpr std::chrono::milliseconds kPatience{10'000};
-  enum class Output { Piped, Full, Closed };
+  enum class Output { Piped, Full, Closed, ReaderGone };
 
   struct Ended {
     int exit_code = -1;  // -1 when it had to be killed or a signal ended it
@@ -61,6 +62,15 @@ class RunningProgram {
       if (output == Output::Piped) dup2(out[1], STDOUT_FILENO);
       if (output == Output::Full) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
       if (output == Output::Closed) close(STDOUT_FILENO);
+      if (output == Output::ReaderGone) {
+        int gone[2];
+        if (pipe(gone) == 0) {
+          close(gone[0]);
+          dup2(gone[1], STDOUT_FILENO);
+          close(gone[1]);
+        }
+      }
+      signal(SIGPIPE, SIG_DFL);
       for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
       for (const std::string& entry : environment) {
         if (entry.find('=') == std::string::npos) {
@@ -116,6 +126,11 @@ class RunningProgram {
   void Signal(int signal_number) {
     if (child_ > 0) kill(child_, signal_number);
   }
+  // Stops reading the program's standard output: its reader is gone.
+  void CloseOutput() {
+    if (output_ >= 0) close(output_);
+    output_ = -1;
+  }
 
   // Reads what the program writes until `done` holds; false if it did not
   // within kPatience.
@@ -131,11 +146,15 @@ class RunningProgram {
     return WaitUntil([&] { return ended_.output.find(text) != std::string::npos; });
   }
 
-  // Ends the input and waits for the program's end, reading everything it
-  // writes; a program that does not end within kPatience is killed.
-  Ended Finish() {
-    close(input_);
-    input_ = -1;
+  // Ends the input (unless `end_input` is false: the program is to end on
+  // its own, input or not) and waits for the program's end, reading
+  // everything it writes; a program that does not end within kPatience is
+  // killed.
+  Ended Finish(bool end_input = true) {
+    if (end_input && input_ >= 0) {
+      close(input_);
+      input_ = -1;
+    }
     if (child_ < 0) return ended_;
     WaitUntil([&] { return output_ < 0 && errors_ < 0; });
     int status = 0;

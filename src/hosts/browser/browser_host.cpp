@@ -9,6 +9,7 @@
 #include <cassert>
 #include <deque>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,14 @@
 #include "hosts/browser/page_bridge.h"
 #include "hosts/keyboard/dom_keys.h"
 #include "hosts/keyboard/typed_text.h"
+#include "hosts/page/awaited_notice.h"
 #include "hosts/picture/picture_placement.h"
 #include "hosts/picture/screen_changes.h"
 #include "hosts/picture/screen_picture.h"
 #include "hosts/picture/standard_font.h"
 #include "hosts/system/system_facts.h"
 #include "hosts/system/wait_deadline.h"
+#include "platform/cp437.h"
 
 namespace hosts {
 namespace {
@@ -76,6 +79,7 @@ struct BrowserHost::State {
 
   const uint64_t start_ns = MonotonicNs();
   WaitDeadline deadline;
+  std::optional<std::string> edited_line;  // UTF-8, not yet handed to the page
 };
 
 // Only the cells whose pixels changed are drawn and put on the canvas:
@@ -97,6 +101,7 @@ void BrowserHost::State::Draw(uint64_t now_ns) {
 
 void BrowserHost::State::Yield(uint64_t now_ns, uint64_t wake_ns) {
   Draw(now_ns);
+  if (edited_line) morvandia_page_line_edited(std::exchange(edited_line, std::nullopt)->c_str());
   morvandia_page_sync_storage();
   if (speaker.Pump()) {
     wake_ns = std::min(wake_ns, now_ns + uint64_t{BrowserSpeaker::kPumpIntervalMs} * 1'000'000);
@@ -170,6 +175,17 @@ uint64_t BrowserHost::FreeMemoryBytes() {
 
 platform::DisplayFacts BrowserHost::Display() { return {}; }
 
+void BrowserHost::Awaiting(const platform::Awaited& awaited) {
+  const AwaitedNotice notice = NoticeOf(awaited);
+  morvandia_page_awaiting(notice.kind.c_str(), notice.detail_json.c_str());
+}
+
+void BrowserHost::StatusShown(std::string_view word, std::string_view place) {
+  morvandia_page_status(platform::Utf8FromCp437(word).c_str(), platform::Utf8FromCp437(place).c_str());
+}
+
+void BrowserHost::LineEdited(std::string_view line) { state_->edited_line = platform::Utf8FromCp437(line); }
+
 }  // namespace hosts
 
 // The page's events, handed over while the program waits.
@@ -197,6 +213,15 @@ EMSCRIPTEN_KEEPALIVE int morvandia_key_down(const char* key, const char* code, i
 
 EMSCRIPTEN_KEEPALIVE void morvandia_text(const char* utf8) {
   if (hosts::current) hosts::AppendTypedText(utf8, hosts::current->keys);
+}
+
+// A whole line typed on the page: it takes the place of whatever the line
+// editor holds (Esc clears it) and is entered.
+EMSCRIPTEN_KEEPALIVE void morvandia_line(const char* utf8) {
+  if (!hosts::current) return;
+  hosts::current->keys.push_back(platform::CharKey(platform::kKeyEscape));
+  hosts::AppendTypedText(utf8, hosts::current->keys);
+  hosts::current->keys.push_back(platform::CharKey(platform::kKeyEnter));
 }
 
 // The page starts a new run: the program in progress ends.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "platform/host.h"
 
@@ -34,6 +35,11 @@ class BrowserHost : public platform::Host {
   platform::TimeOfDay LocalTime() override;
   uint64_t FreeMemoryBytes() override;
   platform::DisplayFacts Display() override;
+  // Handed to the page at once, but the edited line only when the program
+  // next waits: the keys of a whole line sent at once make one notice.
+  void Awaiting(const platform::Awaited& awaited) override;
+  void StatusShown(std::string_view word, std::string_view place) override;
+  void LineEdited(std::string_view line) override;
 
   struct State;
 

@@ -31,4 +31,12 @@ void morvandia_page_wait_for_start();
 int morvandia_page_start_argument(int index, char* out, int size);
 // The program ended; `report` (UTF-8, may be empty) is what it reported.
 void morvandia_page_program_ended(const char* report);
+
+// What the game waits for now: `kind` is "none", "line", "key", "menu",
+// "pager" or "yesno", `detail_json` its details (a JSON object).
+void morvandia_page_awaiting(const char* kind, const char* detail_json);
+// The status bar's word and the player's place (UTF-8, either may be empty).
+void morvandia_page_status(const char* word, const char* place);
+// The line being typed as it stands (UTF-8); empty when it was taken.
+void morvandia_page_line_edited(const char* line);
 }

@@ -27,4 +27,15 @@ mergeInto(LibraryManager.library, {
   morvandia_page_program_ended: function (report) {
     Module.page.programEnded(UTF8ToString(report));
   },
+  // What the game waits for, its status and the line being typed: for the
+  // page's text view and its screen readers; a page without them ignores them.
+  morvandia_page_awaiting: function (kind, detailJson) {
+    if (Module.page.awaiting) Module.page.awaiting(UTF8ToString(kind), UTF8ToString(detailJson));
+  },
+  morvandia_page_status: function (word, place) {
+    if (Module.page.status) Module.page.status(UTF8ToString(word), UTF8ToString(place));
+  },
+  morvandia_page_line_edited: function (line) {
+    if (Module.page.lineEdited) Module.page.lineEdited(UTF8ToString(line));
+  },
 });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/host.h"
 
@@ -16,9 +17,14 @@ class ForcedDisplayHost : public platform::Host {
 
   void Present(const platform::TextScreen& screen) override { host_->Present(screen); }
   platform::KeyEvent ReadKey() override { return host_->ReadKey(); }
-  void AnyKeyAwaited() override { host_->AnyKeyAwaited(); }
+  void Awaiting(const platform::Awaited& awaited) override { host_->Awaiting(awaited); }
+  void StatusShown(std::string_view word, std::string_view place) override {
+    host_->StatusShown(word, place);
+  }
+  void LineEdited(std::string_view line) override { host_->LineEdited(line); }
   bool KeyWaiting() override { return host_->KeyWaiting(); }
   bool BreakPending() override { return host_->BreakPending(); }
+  void ReplayProgress(uint64_t done, uint64_t total) override { host_->ReplayProgress(done, total); }
   void WaitMs(uint32_t delay_ms) override { host_->WaitMs(delay_ms); }
   uint64_t NowUs() override { return host_->NowUs(); }
   void ToneOn(uint16_t freq_hz) override { host_->ToneOn(freq_hz); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/headless/headless_host.h"
 
+#include <utility>
+
 namespace hosts {
 
 using platform::KeyEvent;
@@ -27,7 +29,17 @@ bool HeadlessHost::KeyWaiting() {
   return report_waiting_keys && !keys_.empty() && keys_.front().kind == KeyEvent::Kind::Key;
 }
 
+void HeadlessHost::ReplayProgress(uint64_t done, uint64_t total) {
+  last_replay_step_ = {done, total};
+  ++replay_steps_;
+  if (break_in_replay_ == done) {
+    break_in_replay_.reset();
+    replay_break_pending_ = true;
+  }
+}
+
 bool HeadlessHost::BreakPending() {
+  if (std::exchange(replay_break_pending_, false)) return true;
   if (keys_.empty() || keys_.front().kind != KeyEvent::Kind::Break) return false;
   keys_.pop_front();
   return true;

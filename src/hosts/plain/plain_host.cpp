@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/plain/plain_host.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "hosts/system/system_facts.h"
 #include "platform/cp437.h"
 #include "platform/flushed_output.h"
+#include "platform/program_exit.h"
 
 namespace hosts {
 namespace {
@@ -35,15 +37,34 @@ struct PlainHost::State {
   std::FILE* output;
   std::string pending;  // bytes read but not yet turned into keys
   bool ended = false;
+  bool reader_gone = false;      // the output's pipe has no reader left
   bool line_open = false;        // keys of the current line were taken, not its end
   bool any_key_awaited = false;  // the next read takes its key's whole line
   uint64_t now_us = 0;
   std::array<struct sigaction, kInterruptSignals.size()> previous_interrupts{};
 
-  // Makes sure at least `count` bytes are pending; false at end of input or
-  // when a break interrupts the read.
+  bool OutputLost() const { return reader_gone || std::ferror(output); }
+
+  // Waits until input comes or the output's reader goes (false then: the
+  // game's answers would reach no one); a break interrupts the wait.
+  bool AwaitInput() {
+    const int output_fd = fileno(output);
+    pollfd watched[2] = {{fd, POLLIN, 0}, {output_fd, 0, 0}};
+    if (poll(watched, output_fd >= 0 ? 2 : 1, -1) > 0 && (watched[1].revents & POLLERR)) {
+      reader_gone = true;
+    }
+    return !reader_gone;
+  }
+
+  // Makes sure at least `count` bytes are pending; false at end of input,
+  // when a break interrupts the read, or once the output is lost.
   bool Fill(size_t count) {
     while (pending.size() < count && !ended) {
+      if (OutputLost() || !AwaitInput()) {
+        ended = true;
+        break;
+      }
+      if (break_requested) return false;
       char buffer[4096];
       ssize_t got = read(fd, buffer, sizeof buffer);
       if (got > 0) {
@@ -167,13 +188,15 @@ PlainHost::~PlainHost() {
 void PlainHost::Present(const platform::TextScreen&) {}
 
 platform::KeyEvent PlainHost::ReadKey() {
+  if (state_->OutputLost()) return {KeyEvent::Kind::EndOfInput, {}};
   platform::KeyEvent event = state_->Next();
   if (state_->any_key_awaited && event.kind == KeyEvent::Kind::Key) state_->TakeRestOfLine();
   state_->any_key_awaited = false;
   return event;
 }
 
-void PlainHost::AnyKeyAwaited() {
+void PlainHost::Awaiting(const platform::Awaited& awaited) {
+  if (awaited.kind != platform::Awaited::Kind::Key) return;
   platform::WriteFlushed(state_->output, kAnyKeyLine);
   state_->any_key_awaited = true;
 }
@@ -181,6 +204,7 @@ void PlainHost::AnyKeyAwaited() {
 bool PlainHost::KeyWaiting() { return false; }
 
 bool PlainHost::BreakPending() {
+  if (state_->OutputLost()) platform::EndProgram(1);
   if (!break_requested) return false;
   break_requested = 0;
   return true;
@@ -193,5 +217,7 @@ void PlainHost::ToneOff() {}
 platform::TimeOfDay PlainHost::LocalTime() { return SystemLocalTime(); }
 uint64_t PlainHost::FreeMemoryBytes() { return SystemFreeMemoryBytes(); }
 platform::DisplayFacts PlainHost::Display() { return {}; }
+
+bool PlainHost::OutputLost() const { return state_->OutputLost(); }
 
 }  // namespace hosts

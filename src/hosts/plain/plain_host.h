@@ -16,6 +16,10 @@ namespace hosts {
 // type-ahead for the next blocking read only. End of input ends the program.
 // A pause that waits for any key writes kAnyKeyLine to the output and takes
 // the whole line the key came from, so that its Enter answers nothing else.
+// Once the output can no longer be written (a write to it failed, or the
+// pipe it goes to has lost its reader, which a read waiting for input sees
+// at once), no more input is taken: the next key read or check for a break
+// ends the program as the end of input does.
 class PlainHost : public platform::Host {
  public:
   static constexpr char kAnyKeyLine[] = "(Pulse una tecla para seguir.)\n";
@@ -27,7 +31,7 @@ class PlainHost : public platform::Host {
 
   void Present(const platform::TextScreen& screen) override;
   platform::KeyEvent ReadKey() override;
-  void AnyKeyAwaited() override;
+  void Awaiting(const platform::Awaited& awaited) override;
   bool KeyWaiting() override;
   bool BreakPending() override;
   void WaitMs(uint32_t delay_ms) override;
@@ -37,6 +41,9 @@ class PlainHost : public platform::Host {
   platform::TimeOfDay LocalTime() override;
   uint64_t FreeMemoryBytes() override;
   platform::DisplayFacts Display() override;
+
+  // Whether the output can no longer be written.
+  bool OutputLost() const;
 
  private:
   struct State;

@@ -43,6 +43,10 @@ using platform::TextScreen;
 constexpr int kEscapeDelayMs = 25;
 // A poll's timeout that only takes what has already arrived.
 constexpr timespec kNoWait{};
+// How old the last look at the input may be when a break is asked for: a
+// poll is a system call, and a replay asks between every two commands. A
+// signal is noted at once without one.
+constexpr uint64_t kBreakPollIntervalNs = 2'000'000;
 
 bool IsUtf8(const char* codeset) {
   std::string name;
@@ -121,6 +125,9 @@ struct TerminalHost::State {
   // Takes the input and the signals that arrived within `timeout` (nullptr:
   // blocks until something arrives).
   void Poll(const timespec* timeout);
+  // Poll(&kNoWait) when the last poll is older than kBreakPollIntervalNs;
+  // otherwise only the signals that arrived are taken.
+  void PollIfStale();
   bool TakeBreak();
 
   void ReadInput();
@@ -155,6 +162,7 @@ struct TerminalHost::State {
   bool input_ended = false;
 
   uint64_t start_ns = MonotonicNs();
+  uint64_t last_poll_ns = 0;
   WaitDeadline deadline;
   std::unique_ptr<SpeakerOutput> speaker;
 };
@@ -316,6 +324,15 @@ void TerminalHost::State::Poll(const timespec* timeout) {
     if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) input_ended = true;
   }
   TakeSignals();
+  last_poll_ns = MonotonicNs();
+}
+
+void TerminalHost::State::PollIfStale() {
+  if (MonotonicNs() - last_poll_ns >= kBreakPollIntervalNs) {
+    Poll(&kNoWait);
+  } else {
+    TakeSignals();
+  }
 }
 
 bool TerminalHost::State::TakeBreak() {
@@ -366,7 +383,7 @@ bool TerminalHost::KeyWaiting() {
 }
 
 bool TerminalHost::BreakPending() {
-  state_->Poll(&kNoWait);
+  state_->PollIfStale();
   return state_->TakeBreak();
 }
 

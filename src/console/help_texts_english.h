@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "console/help_texts.h"
+
+namespace console::english {
+
+// The English edition's two texts behind the main menu's help entries, one
+// UTF-8 line per element, laid out as the Spanish ones: the same number of
+// lines, each no wider than the widest line of its Spanish text, each
+// character a code page 437 character.
+
+// The story so far: how the player came to wake inside Morvandia, and what
+// has to be done there.
+extern const std::array<std::string_view, kIntroductionLineCount> IntroductionText;
+
+// How to play: a method for beginners, every command word with examples, the
+// keys of the line editor, what the program needs and its options, and the
+// makers' credit and contact.
+extern const std::array<std::string_view, kAdviceLineCount> AdviceText;
+
+}  // namespace console::english

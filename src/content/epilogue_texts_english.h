@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace content::english {
+
+// The texts of the winning epilogue, in UTF-8, in the order in which they are
+// said. Each one is a single line or paragraph without line breaks.
+
+// First page.
+extern const std::string_view kEpilogueHeading;                    // 31 blanks, then "EPILOGUE"
+extern const std::array<std::string_view, 4> kEpilogueParagraphs;  // the first moments outside
+extern const std::array<std::string_view, 4> kEpilogueQuestions;   // one screen line each
+
+// Second page.
+extern const std::string_view kEpilogueMeaning;    // what the ending means
+extern const std::string_view kEpilogueRemark;     // a closing remark
+extern const std::string_view kEpilogueSignature;  // 55 blanks, then the signature
+
+}  // namespace content::english
