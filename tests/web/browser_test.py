@@ -211,6 +211,37 @@ class PageTest(unittest.TestCase):
         self.assertNotIn("Fichero rastro no encontrado.", replay)
         self.assertTrue(all(any(line in shown for shown in replay) for line in commands), replay)
 
+    def test_a_long_replay_leaves_the_page_free_and_tells_how_far_it_has_come(self):
+        def status():
+            return self.driver.find_element("id", "status").text
+
+        def greeted(lines):
+            return any(re.match(r"Buen(os|as) ", line) for line in lines)
+
+        self.open("?mute")
+        self.expect("Viejo dicho")
+        self.driver.find_element("id", "silent").click()
+        with tempfile.TemporaryDirectory() as folder:
+            long_trace, short_trace = pathlib.Path(folder, "largo.trk"), pathlib.Path(folder, "corto.trk")
+            long_trace.write_bytes(b"porciento\r\n" * 600_000)
+            short_trace.write_bytes(b"abrir puerta\r\n")
+            # Ctrl+C ends it, long before its end.
+            self.driver.find_element("id", "trace-file").send_keys(str(long_trace))
+            self.expect("Ejecutando el rastro...")
+            self.wait_until(lambda: re.fullmatch(r"Reproduciendo el rastro: \d+ %", status()), "the progress")
+            self.type(Keys.CONTROL + "c")
+            self.assertFalse(greeted(self.expect("Ctrl+Break presionado")), "the replay was cut short")
+            self.expect("El programa ha terminado")
+            self.assertEqual(status(), "Rastro abierto: largo.trk")
+            # Another trace opened meanwhile is replayed at once.
+            self.driver.find_element("id", "trace-file").send_keys(str(long_trace))
+            self.expect("Ejecutando el rastro...")
+            self.wait_until(lambda: "Reproduciendo el rastro:" in status(), "the progress")
+            self.driver.find_element("id", "trace-file").send_keys(str(short_trace))
+            self.assertFalse(greeted(self.expect("Ejecutando el rastro...")), "the long replay was cut short")
+            self.expect("¿Qué desea hacer?")
+            self.assertEqual(status(), "Rastro abierto: corto.trk")
+
     def test_two_tabs_keep_each_others_files(self):
         self.open("?mute")
         tab_a = self.driver.current_window_handle
