@@ -194,8 +194,16 @@ class PageTest(unittest.TestCase):
         self.open("?mute")
         self.start_game()
         commands = ["abrir puerta", "atravesar puerta"]
+        # The recovery traces in the page's state folder, each with its file's identity.
+        traces = ("return Object.fromEntries(FS.readdir('.estado/morvandia')"
+                  ".filter(n => /^partida-.*[.]trk$/.test(n)).map(n => [n, FS.stat('.estado/morvandia/' + n).ino]))")
+        before = self.driver.execute_script(traces)
+        kept = []
         for line in commands:
             self.command(line)
+            kept.append(self.driver.execute_script(traces))
+        [ours] = set(kept[0]) - set(before)
+        self.assertEqual(kept[1][ours], kept[0][ours], "a command adds to the recovery trace, not writes it anew")
         self.driver.find_element("id", "download").click()
         download = pathlib.Path(self.downloads.name, "TRAVEL.TRK")
         self.wait_until(download.exists, "the download")

@@ -59,12 +59,19 @@ var morvandiaStorage = function (FS, folder) {
   track('unlink', function (args) { note(args[0]); });
   track('rmdir', function (args) { note(args[0]); });
   track('rename', function (args) {
-    note(args[0]);
-    note(args[1]);
+    var from = absolute(args[0]), to = absolute(args[1]);
+    note(from);
+    note(to);
     // A folder moved moves everything in it.
-    var from = absolute(args[0]) + '/', to = absolute(args[1]);
-    known.forEach(function (time, path) { if (path.startsWith(from)) note(path); });
+    known.forEach(function (time, path) { if (path.startsWith(from + '/')) note(path); });
     if (FS.isDir(FS.stat(to).mode)) walk(to, note);
+    // The files open there keep their new names: the file system tells an
+    // open file's state (fstat) by its name.
+    FS.streams.forEach(function (stream) {
+      if (!stream || typeof stream.path !== 'string') return;
+      if (stream.path === from) stream.path = to;
+      else if (stream.path.startsWith(from + '/')) stream.path = to + stream.path.slice(from.length);
+    });
   });
 
   function walk(path, visit) {
