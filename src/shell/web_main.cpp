@@ -21,6 +21,7 @@
 #include "console/help_texts.h"
 #include "console/screen_window.h"
 #include "hosts/browser/browser_host.h"
+#include "hosts/browser/page_locks.h"
 #include "hosts/browser/page_bridge.h"
 #include "shell/page_lines.h"
 #include "shell/program_run.h"
@@ -79,6 +80,8 @@ int main() {
   // The page's transcript gets the page's own lines, and "Consejos" speaks
   // of the page's buttons.
   shell::PageLines output(stdout);
+  // A game another tab is running is that tab's: the browser's locks tell.
+  hosts::PageLocks locks;
   console::ChooseAdvice(console::AdviceEdition::Page);
   for (;;) {
     morvandia_page_wait_for_start();
@@ -90,7 +93,7 @@ int main() {
     // --continue does.
     const bool resume = StartArgument(2) == kContinueArgument;
     std::string recovery_problem;
-    std::unique_ptr<command::RecoveryTrace> recovery = shell::OpenRecovery(resume, recovery_problem);
+    std::unique_ptr<command::RecoveryTrace> recovery = shell::OpenRecovery(resume, recovery_problem, locks);
     if (resume && !recovery) {
       morvandia_page_program_ended(("morvandia: " + recovery_problem).c_str());
       continue;

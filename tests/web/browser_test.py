@@ -250,13 +250,44 @@ class PageTest(unittest.TestCase):
             self.expect("¿Qué desea hacer?")
             self.assertEqual(status(), "Rastro abierto: corto.trk")
 
+    def test_continuing_takes_the_game_that_ended_last_and_never_a_running_one(self):
+        self.driver.execute_script("indexedDB.deleteDatabase('/morvandia')")  # a fresh profile
+        self.open("?mute")
+        self.start_game()
+        self.command("abrir puerta")
+        self.command("ir puerta")  # in the corridor
+        self.wait_stored()
+        self.open("?mute")  # that game is left
+        self.start_game()
+        self.command("abrir puerta")
+        self.type("terminar" + Keys.ENTER)
+        self.expect("¿Desea salvar su rastro (S/N)?")
+        self.type("n")
+        self.expect("El programa ha terminado")
+        self.driver.find_element("id", "continue").click()
+        self.expect("Usted se encuentra en una habitación para huéspedes.")
+        self.expect("¿Qué desea hacer?")
+        self.wait_stored()
+        # While this tab plays that game, another tab goes on with the other one, and again with it
+        # after it left it unplayed.
+        tab_a = self.driver.current_window_handle
+        self.driver.switch_to.new_window("window")
+        try:
+            self.open("?mute")
+            for _ in range(2):
+                self.driver.find_element("id", "continue").click()
+                self.expect("Usted se encuentra en el pasillo.")
+                self.expect("¿Qué desea hacer?")
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(tab_a)
+
     def test_two_tabs_keep_each_others_files(self):
         self.open("?mute")
         tab_a = self.driver.current_window_handle
         self.driver.switch_to.new_window("window")
         tab_b = self.driver.current_window_handle
         try:
-            time.sleep(1.1)  # their runs start in different seconds
             # B has read the storage before A stores anything.
             self.open("?mute")
             self.switch_to(tab_a)

@@ -251,3 +251,41 @@ var morvandiaStorage = function (FS, folder) {
     refresh: refresh,
   };
 };
+
+// The claims of the page's runs on their games, held until a run drops
+// them or its tab closes: the browser's own locks, which every tab of the
+// page shares. A browser without them grants what this tab does not hold.
+var morvandiaLocks = function () {
+  var held = new Map();  // each name's release
+  return {
+    // Tries to take the lock of `name` without waiting; `done(1)` when it
+    // is taken, `done(0)` when a tab (this one too) holds it already.
+    tryLock: function (name, done) {
+      if (held.has(name)) {
+        done(0);
+      } else if (!navigator.locks) {
+        held.set(name, function () {});
+        done(1);
+      } else {
+        var answered = false;
+        var answer = function (taken) {
+          if (answered) return;
+          answered = true;
+          done(taken);
+        };
+        navigator.locks.request(name, { ifAvailable: true }, function (lock) {
+          if (!lock) return answer(0);
+          return new Promise(function (release) {
+            held.set(name, release);
+            answer(1);
+          });
+        }).catch(function () { answer(0); });
+      }
+    },
+    unlock: function (name) {
+      var release = held.get(name);
+      held.delete(name);
+      if (release) release();
+    },
+  };
+};
