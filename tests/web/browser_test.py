@@ -219,6 +219,25 @@ class PageTest(unittest.TestCase):
         self.assertNotIn("Fichero rastro no encontrado.", replay)
         self.assertTrue(all(any(line in shown for shown in replay) for line in commands), replay)
 
+    def test_a_long_recovery_trace_added_to_is_kept_whole_over_a_reload(self):
+        self.driver.execute_script("indexedDB.deleteDatabase('/morvandia')")
+        self.open("?mute")
+        self.expect("Viejo dicho")
+        self.driver.find_element("id", "silent").click()
+        with tempfile.TemporaryDirectory() as folder:
+            trace = pathlib.Path(folder, "largo.trk")
+            trace.write_bytes(b"porciento\r\n" * 10_000)  # larger than what the storage keeps in one piece
+            self.driver.find_element("id", "trace-file").send_keys(str(trace))
+            self.expect("Ejecutando el rastro...")
+            self.expect("¿Qué desea hacer?")
+        self.command("abrir puerta")
+        self.command("ir puerta")
+        self.wait_stored()
+        self.open("?mute")
+        self.driver.find_element("id", "continue").click()
+        self.expect("Usted se encuentra en el pasillo.")
+        self.expect("¿Qué desea hacer?")
+
     def test_a_long_replay_leaves_the_page_free_and_tells_how_far_it_has_come(self):
         def status():
             return self.driver.find_element("id", "status").text
