@@ -102,8 +102,9 @@ def long_replay(driver, folder):
     """A silent replay of a 20 MB trace from the page's "Abrir rastro…":
     the longest task of the page's main thread and the longest time between
     two frames from the file's choice to the greeting after the replay, in
-    ms; then the answer time and the main thread's time of a command, the
-    storage's writes included, at the prompt after it (medians, ms)."""
+    ms; then, for a command at the prompt after it, the time to its answer,
+    the main thread's time it took, the storage's writes included, and the
+    time until the storage held it (medians, ms)."""
     trace = pathlib.Path(folder, "largo.trk")
     with trace.open("wb") as out:
         written, i = 0, 0
@@ -135,6 +136,9 @@ def long_replay(driver, folder):
         if (node.textContent === '¿Qué desea hacer?') window.prompted = performance.now();
         return Node.prototype.appendChild.call(this, node);
       };
+      new MutationObserver(function () {
+        if (document.documentElement.dataset.storage === 'saved') window.saved = performance.now();
+      }).observe(document.documentElement, { attributes: true, attributeFilter: ['data-storage'] });
       document.getElementById('keyboard').addEventListener('keydown', function (event) {
         if (event.key === 'Enter') window.entered = performance.now();
       }, true);""")
@@ -151,17 +155,20 @@ def long_replay(driver, folder):
     poll(lambda: driver.execute_script(stored), 120)
 
     driver.execute_cdp_cmd("Performance.enable", {})
-    answers, tasks = [], []
+    answers, tasks, saves = [], [], []
+    # A command the history keeps, so that the recovery trace grows by it.
     for _ in range(COMMANDS_AFTER):
         driver.execute_script("window.prompted = null")
         before = task_seconds(driver)
-        driver.find_element("id", "keyboard").send_keys("inventario" + Keys.ENTER)
+        driver.find_element("id", "keyboard").send_keys("porciento" + Keys.ENTER)
         poll(lambda: driver.execute_script("return window.prompted"), 60)
         time.sleep(0.05)
         poll(lambda: driver.execute_script(stored), 60)
         tasks.append(1000 * (task_seconds(driver) - before))
         answers.append(driver.execute_script("return window.prompted - window.entered"))
-    return longest, sorted(answers)[len(answers) // 2], sorted(tasks)[len(tasks) // 2], i
+        saves.append(driver.execute_script("return window.saved - window.entered"))
+    median = lambda figures: sorted(figures)[len(figures) // 2]
+    return longest, median(answers), median(tasks), median(saves), i
 
 
 def main():
@@ -228,11 +235,12 @@ def main():
             if native:
                 print(f"the same natively (build/src/morvandia --plain): {native:.0f} commands/s (best of 3), "
                       f"{native / max(rates):.1f} times the page's")
-            longest, answer, task, commands = long_replay(driver, folder)
+            longest, answer, task, saved, commands = long_replay(driver, folder)
             print(f"silent replay of a 20 MB trace ({commands} commands): the page's longest task "
                   f"{longest['task']:.0f} ms, longest time between two frames {longest['gap']:.0f} ms")
-            print(f"a command after it, with that history: answered in {answer:.0f} ms, "
-                  f"{task:.0f} ms of the page's main thread (medians of {COMMANDS_AFTER})")
+            print(f"a command after it, with that history: answered in {answer:.1f} ms, "
+                  f"{task:.0f} ms of the page's main thread, in the storage after {saved:.0f} ms "
+                  f"(medians of {COMMANDS_AFTER})")
     finally:
         driver.quit()
 
