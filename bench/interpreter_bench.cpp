@@ -9,6 +9,7 @@
 
 #include "command/game.h"
 #include "command/vocabulary.h"
+#include "edition_chosen.h"
 #include "game_machine.h"
 #include "world/doors.h"
 
@@ -37,13 +38,21 @@ void BuildRing(command::Game& game) {
 
 // A turn of typical commands that leaves the world as it found it, one
 // room further on.
-constexpr std::array<const char*, 8> kTurn = {
+using Turn = std::array<const char*, 8>;
+constexpr Turn kTurn = {
     "mirar",        "tomar la cosa 2", "mirar cosa 2", "inventario",
     "dejar cosa 2", "ver cosa 1",      "xyzzy",        "ir por la salida",
 };
+// The same in English; the ring's things have no English names, so they are
+// named as in Spanish.
+constexpr Turn kEnglishTurn = {
+    "look",        "take the cosa 2", "look at cosa 2", "inventory",
+    "drop cosa 2", "inspect cosa 1",  "xyzzy",          "go salida",
+};
 
-void BM_PrepareAndExecute(benchmark::State& state) {
+void PrepareAndExecute(benchmark::State& state, console::Language edition, const Turn& turn) {
   testing_support::GameMachine<> machine;
+  const testing_support::EditionChosen chosen(edition);
   world::Character player("Indy", "Sad");
   command::Game game(&player, command::VerbTable);
   BuildRing(game);
@@ -51,13 +60,29 @@ void BM_PrepareAndExecute(benchmark::State& state) {
 
   size_t next = 0;
   for (auto _ : state) {
-    testing_support::CarryOut(game, kTurn[next]);
-    next = (next + 1) % kTurn.size();
+    testing_support::CarryOut(game, turn[next]);
+    next = (next + 1) % turn.size();
     if (next == 0) machine.host.ClearTones();
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_PrepareAndExecute(benchmark::State& state) {
+  PrepareAndExecute(state, console::Language::Spanish, kTurn);
+}
 BENCHMARK(BM_PrepareAndExecute);
+
+// English lines in the English edition, and the Spanish lines there, each
+// read in the language of its command word.
+void BM_PrepareAndExecuteInEnglish(benchmark::State& state) {
+  PrepareAndExecute(state, console::Language::English, kEnglishTurn);
+}
+BENCHMARK(BM_PrepareAndExecuteInEnglish);
+
+void BM_PrepareAndExecuteSpanishInTheEnglishEdition(benchmark::State& state) {
+  PrepareAndExecute(state, console::Language::English, kTurn);
+}
+BENCHMARK(BM_PrepareAndExecuteSpanishInTheEnglishEdition);
 
 }  // namespace
 

@@ -20,19 +20,27 @@ if(MORVANDIA_DEBIAN_GAME)
   endif()")
 endif()
 
-# The manual page compressed, and the changelog, as Debian keeps them.
+# The manual pages compressed, and the changelog, as Debian keeps them. The
+# English page is the untranslated one; the Spanish one is its translation,
+# in the folder of its language.
 set(docs_out ${CMAKE_BINARY_DIR}/docs)
+set(english_manual ${docs_out}/man/man6/morvandia.6)
+set(spanish_manual ${docs_out}/man/es/man6/morvandia.6)
 string(TIMESTAMP changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${docs_out}/changelog @ONLY)
-add_custom_command(OUTPUT ${docs_out}/morvandia.6.gz ${docs_out}/changelog.gz
-                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/morvandia.6 ${docs_out}
-                   COMMAND gzip -9nf ${docs_out}/morvandia.6
+add_custom_command(OUTPUT ${english_manual}.gz ${spanish_manual}.gz ${docs_out}/changelog.gz
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${docs_out}/man/man6 ${docs_out}/man/es/man6
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/morvandia.en.6 ${english_manual}
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/morvandia.6 ${spanish_manual}
+                   COMMAND gzip -9nf ${english_manual} ${spanish_manual}
                    COMMAND gzip -9nkf ${docs_out}/changelog
-                   DEPENDS ${PROJECT_SOURCE_DIR}/docs/morvandia.6 ${docs_out}/changelog
-                   COMMENT "Compressing the manual page and the changelog")
-add_custom_target(compressed_docs ALL DEPENDS ${docs_out}/morvandia.6.gz ${docs_out}/changelog.gz)
+                   DEPENDS ${PROJECT_SOURCE_DIR}/docs/morvandia.en.6 ${PROJECT_SOURCE_DIR}/docs/morvandia.6
+                           ${docs_out}/changelog
+                   COMMENT "Compressing the manual pages and the changelog")
+add_custom_target(compressed_docs ALL DEPENDS ${english_manual}.gz ${spanish_manual}.gz ${docs_out}/changelog.gz)
 
-install(FILES ${docs_out}/morvandia.6.gz DESTINATION share/man/man6)
+install(FILES ${english_manual}.gz DESTINATION share/man/man6)
+install(FILES ${spanish_manual}.gz DESTINATION share/man/es/man6)
 install(FILES docs/morvandia.desktop DESTINATION share/applications)
 install(FILES docs/${MORVANDIA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${MORVANDIA_ICON_THEME}/ DESTINATION share/icons/hicolor)

@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "command/command_texts.h"
+#include "command/line_language.h"
 #include "command/vocabulary.h"
 #include "console/screen_window.h"
-#include "platform/cp437.h"
 #include "world/text_folding.h"
 
 namespace command {
-
-using platform::literals::operator""_cp437;
 
 namespace {
 
@@ -30,13 +29,14 @@ std::string Remainder(const WordTable& tokenizer) {
 Game::Game(world::Character* player, WordTable* tokenizer, world::Kind kind)
     : Thing("", "", 0, kind),
       player_(player),
+      spanish_tokenizer_(tokenizer),
       tokenizer_(tokenizer),
       log_(std::make_unique<console::CommandLog>()) {}
 
 void Game::ReadCommand() {
   if (player_->CurrentRoom() != nullptr) console::Window->SetPlace(player_->CurrentRoom()->Name());
   Say("");
-  Say("¿Qué desea hacer?"_cp437);
+  Say(Text(CommandText::WhatToDo));
   TakeTypedLine(console::Window->ReadLine());
 }
 
@@ -46,7 +46,11 @@ void Game::TakeTypedLine(const std::string& typed) {
   line_ = world::UpperCase(line_);
 }
 
-void Game::PrepareCommand() { PrepareLine(line_); }
+void Game::PrepareCommand() {
+  const LineSource source = replaying_ || rebuilding_ ? LineSource::Replayed : LineSource::Typed;
+  world::LineLanguage = PrepareCommandLine(line_, source);
+  tokenizer_ = world::LineLanguage == console::Language::English ? EnglishVerbTable : spanish_tokenizer_;
+}
 
 bool Game::CarryOut(const std::string& line) {
   line_ = line;
@@ -77,7 +81,7 @@ void Game::Execute() {
     case Tomar:
     case Coger:
       if (CodeOf(*tokenizer_, rest) == Todo) {
-        Say("Mejor tome las cosas una a una.");
+        Say(Text(CommandText::OneThingAtATime));
       } else {
         player_->Take(rest);
       }
@@ -162,7 +166,7 @@ void Game::Execute() {
       log_this_command_ = false;
       break;
     default:  // not a command word, or a connecting word
-      if (!verb.empty()) Say("No le comprendo.");
+      if (!verb.empty()) Say(Text(CommandText::NotUnderstood));
       log_this_command_ = false;
       break;
   }
@@ -195,8 +199,8 @@ std::pair<std::string, std::string> Game::SplitAtConnector(std::initializer_list
 }
 
 std::string Game::AskTraceName() {
-  Say("¿Nombre del fichero rastro?"_cp437);
-  return console::Window->ReadLine();
+  Say(Text(CommandText::AskTraceName));
+  return console::Window->ReadFileName();
 }
 
 void Game::EnterFirstRoom() { player_->EnterRoom(static_cast<world::Room&>(*At(0))); }
@@ -205,7 +209,7 @@ void Game::ReportProgress() {
   // Every room but one can be reached; the first room counts as seen.
   const double reachable = std::max(1, Count() - 1);
   const long percent = std::lround(player_->RoomsVisited() / reachable * 100.0);
-  Say("Usted ha avanzado un " + std::to_string(percent) + "%");
+  Say(platform::FillIn(Text(CommandText::Progress), {std::to_string(percent)}));
 }
 
 }  // namespace command

@@ -24,7 +24,8 @@ namespace command {
 // commands that can change the world.
 class Game : public world::Thing {
  public:
-  // The tokenizer splits the command lines; its words are the command words.
+  // The tokenizer splits the command lines; its words are the Spanish
+  // command words. English lines are split by the English ones.
   Game(world::Character* player, WordTable* tokenizer) : Game(player, tokenizer, world::Kind::Game) {}
 
   // Prompts and reads one line from the game window.
@@ -32,6 +33,9 @@ class Game : public world::Thing {
   // The line the player typed becomes the command, upper-cased; a line that
   // is not empty is also the one the log will keep.
   void TakeTypedLine(const std::string& typed);
+  // Puts the command into canonical form in the language it is read in (a
+  // typed one, or one replayed), which is the world's line language until
+  // the next.
   void PrepareCommand();
   void Execute();
 
@@ -119,7 +123,8 @@ class Game : public world::Thing {
   static constexpr int kNotInLog = -1;
 
   world::Character* player_;
-  WordTable* tokenizer_;
+  WordTable* spanish_tokenizer_;
+  WordTable* tokenizer_;  // the command words of the line's language
   std::string line_;
   std::unique_ptr<console::CommandLog> log_;
   bool log_this_command_ = false;

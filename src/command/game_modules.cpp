@@ -20,6 +20,7 @@ ModulesInForce::ModulesInForce() { InitModules(); }
 ModulesInForce::~ModulesInForce() {
   world::OutputEnabled = true;
   world::EffectsEnabled = true;
+  world::LineLanguage = console::Language::Spanish;
 }
 
 GameWindowInForce::GameWindowInForce(console::ScreenWindow& window) { console::Window = &window; }

@@ -17,7 +17,8 @@ void InitModules();
 // The modules set up by InitModules for this object's lifetime. However its
 // owner ends (Ctrl+Break, the menu's "Terminar", input that ends, the end of
 // a test), the output a replay silenced with "/I" and the effects a world
-// rebuilt out of sight switched off are on again.
+// rebuilt out of sight switched off are on again, and lines are Spanish
+// until one of another language is read.
 class ModulesInForce {
  public:
   ModulesInForce();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "command/command_texts.h"
 #include "command/game.h"
 #include "command/trace_file.h"
 #include "console/screen_window.h"
@@ -14,11 +15,11 @@ namespace command {
 bool Game::SaveTrace(const std::string& file_name) {
   if (file_name.empty()) return false;
   if (log_->Count() == 0) {
-    Say("No hay nada que salvar.");
+    Say(Text(CommandText::NothingToSave));
     return false;
   }
   if (!SaveLines(file_name, *log_, kept_file_)) {
-    Say("Error salvando fichero rastro.");
+    Say(Text(CommandText::TraceNotSaved));
     return false;
   }
   return true;
@@ -49,7 +50,7 @@ void Game::ReplayNamedTraces() {
     InstallLog(std::make_unique<console::CommandLog>());
     if (!LoadLines(name, *log_)) {
       world::OutputEnabled = true;
-      Say("Fichero rastro no encontrado.");
+      Say(Text(CommandText::TraceNotFound));
       return;
     }
     ExecuteLog();

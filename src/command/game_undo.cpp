@@ -4,6 +4,7 @@
 // the replay makes exactly the world the history made.
 #include <algorithm>
 
+#include "command/command_texts.h"
 #include "command/game.h"
 #include "platform/machine.h"
 
@@ -13,7 +14,7 @@ void Game::Undo() {
   auto taken = std::find_if(history_.rbegin(), history_.rend(),
                             [](const HistoryEntry& entry) { return !entry.progress_report; });
   if (taken == history_.rend() || !MakeFreshWorld()) {
-    Say("No hay nada que deshacer.");
+    Say(Text(CommandText::NothingToUndo));
     return;
   }
   const size_t first = static_cast<size_t>(history_.rend() - taken) - 1;
@@ -30,7 +31,7 @@ void Game::Undo() {
   ReplayHistory();
   // Looking around clears the window, so what was taken back is said after.
   player_->LookAround();
-  Say("Deshecho: " + undone + ".");
+  Say(platform::FillIn(Text(CommandText::Undone), {undone}));
 }
 
 void Game::ReplayHistory() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "command/command_texts.h"
 #include "command/trace_file.h"
 #include "platform/open_file.h"
 #include "platform/temporary_file.h"
@@ -52,9 +53,9 @@ int OpenOwnFolder(const std::string& folder, std::string& error) {
   if (fd < 0 || fstat(fd, &st) != 0) {
     error = folder + ": " + std::strerror(errno);
   } else if (st.st_uid != geteuid()) {
-    error = folder + ": esta carpeta no es suya";
+    error = folder + ": " + std::string(Utf8Text(CommandText::FolderNotOwned));
   } else if ((st.st_mode & 022) != 0) {
-    error = folder + ": otros usuarios pueden escribir en esta carpeta";
+    error = folder + ": " + std::string(Utf8Text(CommandText::FolderWritableByOthers));
   } else {
     return fd;
   }
@@ -191,7 +192,7 @@ std::string RecoveryFolder() {
 std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, std::string& error,
                                                    platform::NameLocks& locks) {
   if (folder.empty()) {
-    error = "ni XDG_STATE_HOME ni HOME nombran una carpeta que exista";
+    error = Utf8Text(CommandText::NoStateFolder);
     return nullptr;
   }
   if (!MakeFolders(folder)) {

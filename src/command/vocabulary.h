@@ -6,7 +6,8 @@
 
 #include "command/word_table.h"
 
-// The game's two word tables and the canonical form of a typed line.
+// The game's word tables, Spanish and English, and the canonical form of a
+// typed line.
 namespace command {
 
 // The command codes the interpreter switches on: each is the position, from
@@ -56,12 +57,28 @@ extern WordTable* ArticleTable;
 // code the interpreter switches on, 0 a word it does not know.
 extern WordTable* VerbTable;
 
-// Makes both tables afresh, with empty lines. Run once at start-up, before
+// The English articles, dropped from every English command: "THE", "A",
+// "AN" and "AT" (so that LOOK AT reads as LOOK).
+extern WordTable* EnglishArticleTable;
+// The English command words. Lookup gives a word's command code, as
+// VerbTable's does, several words sharing a code ("X" and "EXAMINE").
+extern WordTable* EnglishVerbTable;
+
+// The words that only join the parts of a command: the command words that
+// are no command by themselves.
+constexpr bool IsConnector(CommandCode code) {
+  using enum CommandCode;
+  return code == Con || code == A || code == Respondiendo || code == Diciendo || code == Todo;
+}
+
+// Makes every table afresh, with empty lines. Run once at start-up, before
 // anything scans a line.
 void InitWordTables();
 
 // Puts a typed line into the form the interpreter reads: articles, comments
-// and extra blanks gone, accents folded, everything upper-case.
-void PrepareLine(std::string& text);
+// and extra blanks gone, accents folded, everything upper-case. The articles
+// are those of the table given; the Spanish ones unless told.
+void PrepareLine(std::string& text, WordTable& articles);
+inline void PrepareLine(std::string& text) { PrepareLine(text, *ArticleTable); }
 
 }  // namespace command

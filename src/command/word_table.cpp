@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command/word_table.h"
 
+#include <algorithm>
+
+#include "console/letter_case.h"
 #include "world/text_folding.h"
 #include "world/thing.h"
 
@@ -10,10 +13,20 @@ WordTable::WordTable(std::span<const std::string_view> words, std::span<const Ch
                      SpecialChars specials)
     : words_(words), classes_(classes), specials_(specials) {}
 
+namespace {
+
+// Equal once both are upper-cased, compared in place: every command line
+// looks its words up several times.
+bool SameUpperCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return console::CapitalLetter(x) == console::CapitalLetter(y); });
+}
+
+}  // namespace
+
 uint8_t WordTable::Lookup(std::string_view word) const {
-  const std::string wanted = world::UpperCase(std::string(word));
   for (size_t i = 0; i < words_.size(); ++i) {
-    if (world::UpperCase(std::string(words_[i])) == wanted) return static_cast<uint8_t>(i + 1);
+    if (SameUpperCase(words_[i], word)) return static_cast<uint8_t>(i + 1);
   }
   return 0;
 }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "console/edition.h"
+#include "console/help_texts_english.h"
+
 namespace console {
 
 // Each text takes its size from its lines; a line too many or too few does
@@ -274,12 +277,7 @@ const std::array<std::string_view, kAdviceLineCount> AdviceText =
 namespace {
 
 // Lines of the page's advice in place of the other's, from the line given.
-struct PageLines {
-  std::string_view replaced_from;
-  std::vector<std::string_view> lines;
-};
-
-const PageLines kPageLines[] = {
+const ReplacedLines kPageLines[] = {
     {"  por el del fichero, que es texto corriente y se puede editar. Al arrancar:",
      {
          "  por el del fichero, que es texto corriente y se puede editar. En la página,",
@@ -310,30 +308,39 @@ const PageLines kPageLines[] = {
      }},
 };
 
-std::array<std::string_view, kAdviceLineCount> PageEdition() {
-  std::array<std::string_view, kAdviceLineCount> text = AdviceText;
-  for (const PageLines& part : kPageLines) {
-    const auto at = std::find(text.begin(), text.end(), part.replaced_from);
-    assert(at != text.end() && text.end() - at >= static_cast<std::ptrdiff_t>(part.lines.size()));
-    std::copy(part.lines.begin(), part.lines.end(), at);
-  }
-  return text;
-}
-
 AdviceEdition chosen_advice = AdviceEdition::CommandLine;
+
+bool InEnglish() { return Edition() == Language::English; }
 
 }  // namespace
 
-const std::array<std::string_view, kAdviceLineCount> PageAdviceText = PageEdition();
+std::array<std::string_view, kAdviceLineCount> WithLinesReplaced(
+    const std::array<std::string_view, kAdviceLineCount>& text, std::span<const ReplacedLines> parts) {
+  std::array<std::string_view, kAdviceLineCount> replaced = text;
+  for (const ReplacedLines& part : parts) {
+    const auto at = std::find(replaced.begin(), replaced.end(), part.replaced_from);
+    assert(at != replaced.end() && replaced.end() - at >= static_cast<std::ptrdiff_t>(part.lines.size()));
+    std::copy(part.lines.begin(), part.lines.end(), at);
+  }
+  return replaced;
+}
+
+const std::array<std::string_view, kAdviceLineCount> PageAdviceText = WithLinesReplaced(AdviceText, kPageLines);
 
 void ChooseAdvice(AdviceEdition edition) { chosen_advice = edition; }
 
 std::span<const std::string_view> ChosenAdvice() {
-  return chosen_advice == AdviceEdition::Page ? std::span<const std::string_view>(PageAdviceText)
-                                              : std::span<const std::string_view>(AdviceText);
+  const bool page = chosen_advice == AdviceEdition::Page;
+  if (InEnglish()) return page ? english::PageAdviceText : english::AdviceText;
+  return page ? PageAdviceText : AdviceText;
+}
+
+std::span<const std::string_view> ChosenIntroduction() {
+  return InEnglish() ? english::IntroductionText : IntroductionText;
 }
 
 const std::vector<SpokenLines>& SpokenHelpLines() {
+  if (InEnglish()) return english::SpokenHelpLines();
   static const std::vector<SpokenLines> spoken = {
       {{"    Ejemplos: IR POR LA PUERTA DE BRONCE   CRUZAR PUENTE COLGANTE"},
        "Ejemplos: «IR POR LA PUERTA DE BRONCE» y «CRUZAR PUENTE COLGANTE»."},

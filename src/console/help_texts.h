@@ -31,10 +31,22 @@ extern const std::array<std::string_view, kAdviceLineCount> AdviceText;
 extern const std::array<std::string_view, kAdviceLineCount> PageAdviceText;
 
 // Which advice the menu's "Consejos" shows, chosen once at start-up; the
-// one with the command-line options until then.
+// one with the command-line options until then. It is shown in the
+// edition's language, as the introduction is.
 enum class AdviceEdition { CommandLine, Page };
 void ChooseAdvice(AdviceEdition edition);
 std::span<const std::string_view> ChosenAdvice();
+std::span<const std::string_view> ChosenIntroduction();
+
+// The advice with other lines in place of some of its own: each part's
+// lines from the line that equals `replaced_from` on. Makes the page's
+// advice of each language from its other advice.
+struct ReplacedLines {
+  std::string_view replaced_from;
+  std::vector<std::string_view> lines;
+};
+std::array<std::string_view, kAdviceLineCount> WithLinesReplaced(
+    const std::array<std::string_view, kAdviceLineCount>& text, std::span<const ReplacedLines> parts);
 
 // How lines of the help texts laid out for the eye (examples in columns, a
 // table of keys, a formula drawn with box characters) read as sentences:
@@ -44,6 +56,7 @@ struct SpokenLines {
   std::vector<std::string_view> shown;
   std::string_view spoken;
 };
+// Those of the edition's language.
 const std::vector<SpokenLines>& SpokenHelpLines();
 
 }  // namespace console

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/help_texts_english.h"
 
+#include <vector>
+
 namespace console::english {
 
 // Each text takes its size from its lines; a line too many or too few does
@@ -267,5 +269,87 @@ const std::array<std::string_view, kAdviceLineCount> AdviceText =
         "",
         "",
     });
+
+namespace {
+
+// Lines of the page's advice in place of the other's, from the line given.
+const ReplacedLines kPageLines[] = {
+    {"  text you can edit, of either edition (English or Spanish). At start-up:",
+     {
+         "  text you can edit, of either edition (English or Spanish). On the page,",
+         "  \"Open trace...\" replays a trace from your device without title or menu,",
+         "  and without showing the texts if you tick \"Play without showing it (/I)\".",
+     }},
+    {"  the window closed, N to that question), morvandia --lang=en --continue",
+     {
+         "  the page closed, N to that question), the \"Continue game\" button takes",
+         "  it up again; after a death, from just before the fatal command.",
+     }},
+    {" Morvandia runs in a text terminal of at least 80 columns by 25 rows, or in its",
+     {
+         " In the browser, Morvandia is this one page: there is nothing to install.",
+         " Its traces are kept in the browser's storage, so SAVE, RUN and the end's",
+         " TRAVEL.TRK work as on a disk and are still there next time. Its start",
+         " screen lets you choose the language, and the page offers these buttons:",
+         "   \"Download trace\" saves the game in progress to your device as",
+         "   TRAVEL.TRK, just as SAVE writes it; \"Open trace...\" starts afresh",
+         "   with a trace from your device; \"Continue game\" resumes the last",
+         "   game that ended unsaved; \"Mute\" turns the sound off.",
+         "   \"Text view\" shows the game as the page's own text, in a readable",
+         "   size, with a line to type the commands on and buttons for the keys",
+         "   the game awaits; \"Screen view\" goes back to the 80x25 screen.",
+         "   Phones and tablets open the text view, and other devices the screen",
+         "   view; the page remembers the one you choose. On a narrow screen, all",
+         "   these buttons gather behind the menu button.",
+     }},
+};
+
+}  // namespace
+
+const std::array<std::string_view, kAdviceLineCount> PageAdviceText = WithLinesReplaced(AdviceText, kPageLines);
+
+const std::vector<SpokenLines>& SpokenHelpLines() {
+  static const std::vector<SpokenLines> spoken = {
+      {{"    Examples: ENTER THE BRONZE DOOR   CROSS ROPE BRIDGE"},
+       "Examples: \"ENTER THE BRONZE DOOR\" and \"CROSS ROPE BRIDGE\"."},
+      {{"    Examples: READ SCROLL   EXAMINE THE STATUE   X CHEST"},
+       "Examples: \"READ SCROLL\", \"EXAMINE THE STATUE\" and \"X CHEST\"."},
+      {{"    Examples: BREAK CHEST WITH HAMMER   FORCE THE BOLT"},
+       "Examples: \"BREAK CHEST WITH HAMMER\" and \"FORCE THE BOLT\"."},
+      {{"    Examples: TAKE THE LAMP   GET JUG OF CLAY"}, "Examples: \"TAKE THE LAMP\" and \"GET JUG OF CLAY\"."},
+      {{"    DROP <thing>   DROP ALL"}, "DROP <thing>, or else DROP ALL."},
+      {{"    Examples: DROP LAMP   LEAVE ALL"}, "Examples: \"DROP LAMP\" and \"LEAVE ALL\"."},
+      {{"    Examples: ASK THE HERMIT   QUESTION SENTRY"},
+       "Examples: \"ASK THE HERMIT\" and \"QUESTION SENTRY\"."},
+      {{"    Examples: OPEN PORTAL   OPEN GATE SAYING OPEN UP NOW"},
+       "Examples: \"OPEN PORTAL\" and \"OPEN GATE SAYING OPEN UP NOW\"."},
+      {{"    Examples: KILL TROLL WITH SPEAR   ATTACK THE BANDIT"},
+       "Examples: \"KILL TROLL WITH SPEAR\" and \"ATTACK THE BANDIT\"."},
+      {{"    Examples: GIVE BREAD TO PILGRIM   OFFER FLUTE TO THE SHEPHERDESS"},
+       "Examples: \"GIVE BREAD TO PILGRIM\" and \"OFFER FLUTE TO THE SHEPHERDESS\"."},
+      {{"                             places visited", "              percentage = ─────────────────── · 100",
+        "                                    54"},
+       "The percentage is the number of places visited divided by 54 and multiplied by 100."},
+      {{"   Left, Right          move the cursor one character"}, "Left and Right move the cursor one character."},
+      {{"   Home, End            take the cursor to the start or the end of the line"},
+       "Home and End take the cursor to the start or the end of the line."},
+      {{"   Ins                  switches between insert and overwrite (block cursor)"},
+       "Ins switches between insert and overwrite, with the block cursor."},
+      {{"   Del                  deletes the character under the cursor"},
+       "Del deletes the character under the cursor."},
+      {{"   Backspace            deletes the character to the left of the cursor"},
+       "Backspace deletes the character to the left of the cursor."},
+      {{"   Esc                  clears the whole line"}, "Esc clears the whole line."},
+      {{"   Enter                sends the command, wherever the cursor is"},
+       "Enter sends the command, wherever the cursor is."},
+      {{"   Up, Down             bring back earlier commands of the trace"},
+       "Up and Down bring back earlier commands of the trace."},
+      {{"   PgUp                 shows the game's text so far, which you scroll",
+        "                        like these pages; Esc goes back to the command"},
+       "PgUp shows the game's text so far, which you scroll like these pages; Esc goes back to the "
+       "command."},
+  };
+  return spoken;
+}
 
 }  // namespace console::english

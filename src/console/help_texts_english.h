@@ -19,4 +19,12 @@ extern const std::array<std::string_view, kIntroductionLineCount> IntroductionTe
 // makers' credit and contact.
 extern const std::array<std::string_view, kAdviceLineCount> AdviceText;
 
+// The same advice for the browser's page: where the other describes the
+// command-line options, this one describes the page's buttons and its two
+// views, on the same lines, so that every page of it shows the same part.
+extern const std::array<std::string_view, kAdviceLineCount> PageAdviceText;
+
+// How the lines of these texts laid out for the eye read as sentences.
+const std::vector<SpokenLines>& SpokenHelpLines();
+
 }  // namespace console::english

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console/key_code.h"
 
+#include "console/console_texts.h"
 #include "console/screen_observer.h"
 #include "platform/machine.h"
 
@@ -12,11 +13,16 @@ uint8_t ReadKeyCode() {
 }
 
 bool ReadYesOrNo() {
+  const char yes_key = Text(ConsoleText::YesKey).front();
   bool yes = false;
   {
-    const platform::WaitingFor question(platform::AwaitedOf(platform::Awaited::Kind::YesNo));
+    platform::Awaited awaited = platform::AwaitedOf(platform::Awaited::Kind::YesNo);
+    awaited.yes = yes_key;
+    awaited.no = Text(ConsoleText::NoKey).front();
+    const platform::WaitingFor question(awaited);
     const uint8_t code = platform::ConsoleReadKey();
-    yes = code == 'S' || code == 's';
+    // The key in either case; the keys are letters of plain ASCII.
+    yes = code == yes_key || code == yes_key - 'A' + 'a';
   }
   for (ScreenObserver* observer : ScreenObservers()) observer->QuestionAnswered(yes);
   return yes;

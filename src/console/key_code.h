@@ -11,8 +11,9 @@ namespace console {
 uint8_t ReadKeyCode();
 
 // Reads the key that answers a yes-or-no question and tells the screen
-// observers the answer: S (either case) is yes, any other key no. An
-// extended key is no, its scan code left for the next read.
+// observers the answer: the edition's yes key (S, or Y in English) in
+// either case is yes, any other key no. An extended key is no, its scan
+// code left for the next read.
 bool ReadYesOrNo();
 
 }  // namespace console

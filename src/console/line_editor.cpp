@@ -13,17 +13,20 @@
 
 namespace console {
 
-LineEditor::LineEditor(ScreenWindow& window, CommandLog* history, int limit)
+LineEditor::LineEditor(ScreenWindow& window, CommandLog* history, int limit, bool file_name)
     : window_(window),
       history_(history),
       limit_(limit),
+      file_name_(file_name),
       start_column_(platform::ConsoleColumn()),
       edit_row_(platform::ConsoleRow()),
       last_column_(window.LastTextColumn()) {}
 
 std::string LineEditor::Run() {
   UnderlineCursor();
-  const platform::WaitingFor line(platform::AwaitedOf(platform::Awaited::Kind::Line));
+  platform::Awaited awaited = platform::AwaitedOf(platform::Awaited::Kind::Line);
+  awaited.file_name = file_name_;
+  const platform::WaitingFor line(awaited);
   std::string told = edit_text_;
   for (;;) {
     const uint8_t code = platform::ConsoleReadKey();

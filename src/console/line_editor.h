@@ -28,8 +28,9 @@ class ScreenWindow;
 // returned whole. The window's border cells beyond it are never written.
 class LineEditor {
  public:
-  // Typing stops at `limit` characters; the history may be none.
-  LineEditor(ScreenWindow& window, CommandLog* history, int limit);
+  // Typing stops at `limit` characters; the history may be none. The host
+  // is told whether the line is a file's name.
+  LineEditor(ScreenWindow& window, CommandLog* history, int limit, bool file_name = false);
 
   std::string Run();
 
@@ -56,6 +57,7 @@ class LineEditor {
   ScreenWindow& window_;
   CommandLog* history_;
   int limit_;
+  bool file_name_;
   int start_column_;
   int edit_row_;
   int last_column_;

@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "console/atmosphere_window.h"
-#include "console/blank_trim.h"
+#include "console/console_texts.h"
 #include "console/direct_video.h"
 #include "console/key_code.h"
 #include "console/screen_observer.h"
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 
 namespace console {
 namespace {
-
-using platform::literals::operator""_cp437;
 
 constexpr int kEntryCount = 4;
 static_assert(kEntryCount == EntryNumber(MenuQuit), "one entry for each choice");
@@ -29,10 +26,24 @@ constexpr uint8_t kEntryAttr = 0x70;
 constexpr uint8_t kStoneMarkAttr = 0x74;
 constexpr uint8_t kSelectedAttr = 0x4F;
 
-// Each entry is its word centred in 14 columns.
-const std::array<std::string, kEntryCount> kEntries = {"   Comenzar   "_cp437, " Introducción "_cp437,
-                                                       "   Consejos   "_cp437, "   Terminar   "_cp437};
 constexpr size_t kEntryWidth = 14;
+constexpr std::array<ConsoleText, kEntryCount> kEntryWords = {
+    ConsoleText::MenuStart, ConsoleText::MenuIntroduction, ConsoleText::MenuAdvice, ConsoleText::MenuQuit};
+
+// The words of the entries, in the edition's language.
+std::vector<std::string> EntryWords() {
+  std::vector<std::string> words;
+  for (ConsoleText word : kEntryWords) words.push_back(Text(word));
+  return words;
+}
+
+// Each entry is its word centred in the menu's 14 columns, an odd blank
+// after it.
+std::string Entry(size_t index) {
+  std::string word = Text(kEntryWords[index]).substr(0, kEntryWidth);
+  const size_t spare = kEntryWidth - word.size();
+  return std::string(spare / 2, ' ') + word + std::string(spare - spare / 2, ' ');
+}
 
 // The top edge, the four framed entries and the bottom edge.
 std::array<std::string, kEntryCount + 2> MenuItems;
@@ -41,13 +52,6 @@ std::string Blocks(size_t count) { return std::string(count, static_cast<char>(k
 
 std::string Framed(uint8_t left, const std::string& entry, uint8_t right) {
   return static_cast<char>(left) + entry + static_cast<char>(right);
-}
-
-// The words of the entries, without the blanks that centre them.
-std::vector<std::string> EntryWords() {
-  std::vector<std::string> words;
-  for (const std::string& entry : kEntries) words.push_back(TrimBlanks(entry));
-  return words;
 }
 
 // The menu at (x, y) of the console window, as the host is told it: its
@@ -87,14 +91,14 @@ void Draw(int x, int y, int selected) {
 void PrepareMenu() {
   if (HasEgaDisplay()) {
     MenuItems[0] = "\x83" + Blocks(kEntryWidth) + "\xDB\x84\x85";
-    MenuItems[1] = Framed(0xDB, kEntries[0], 0xE4);
-    MenuItems[2] = Framed(0xE5, kEntries[1], 0xEA);
-    MenuItems[3] = Framed(0xE1, kEntries[2], 0xE2);
-    MenuItems[4] = Framed(0xE5, kEntries[3], 0xEA);
+    MenuItems[1] = Framed(0xDB, Entry(0), 0xE4);
+    MenuItems[2] = Framed(0xE5, Entry(1), 0xEA);
+    MenuItems[3] = Framed(0xE1, Entry(2), 0xE2);
+    MenuItems[4] = Framed(0xE5, Entry(3), 0xEA);
     MenuItems[5] = "\x88" + Blocks(kEntryWidth) + "\xDB\x86\x87";
   } else {
     MenuItems[0] = Blocks(kEntryWidth + 2);
-    for (int i = 1; i <= kEntryCount; ++i) MenuItems[i] = Framed(' ', kEntries[i - 1], ' ');
+    for (int i = 1; i <= kEntryCount; ++i) MenuItems[i] = Framed(' ', Entry(static_cast<size_t>(i - 1)), ' ');
     MenuItems[5] = Blocks(kEntryWidth + 2);
   }
 }

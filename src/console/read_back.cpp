@@ -3,10 +3,10 @@
 
 #include <utility>
 
+#include "console/console_texts.h"
 #include "console/cursor_shapes.h"
 #include "console/screen_window.h"
 #include "console/text_pager.h"
-#include "platform/cp437.h"
 #include "platform/machine.h"
 
 namespace console {
@@ -35,7 +35,7 @@ void ReadBack::Show() {
   const bool unfinished = !unfinished_.empty();
   if (unfinished) rows_.push_back(unfinished_);
   HideCursor();
-  ShowPaged(platform::Cp437FromUtf8(kReadBackHeading), rows_, PagerStart::LastPage);
+  ShowPaged(Text(ConsoleText::ReadBackHeading), rows_, PagerStart::LastPage);
   if (unfinished) rows_.pop_back();
 
   // The console window first: setting it homes the cursor, which the

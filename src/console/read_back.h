@@ -9,12 +9,10 @@
 
 namespace console {
 
-// The heading of the text read back, UTF-8.
-inline constexpr char kReadBackHeading[] = "Texto de la partida";
-
 // The game window's text so far, kept in memory as its transcript has it
 // (a read starts with "► " and ends with the line read) so that the player
-// can read it back in the pager. Lines wider than the screen go on over the
+// can read it back in the pager, under its heading (ConsoleText::
+// ReadBackHeading). Lines wider than the screen go on over the
 // next rows.
 class ReadBack : public WindowObserver {
  public:

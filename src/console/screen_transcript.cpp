@@ -2,8 +2,10 @@
 #include "console/screen_transcript.h"
 
 #include "console/blank_trim.h"
+#include "console/console_texts.h"
 #include "platform/cp437.h"
 #include "platform/flushed_output.h"
+#include "platform/text_table.h"
 
 namespace console {
 
@@ -22,8 +24,11 @@ void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuCh
 
 void ScreenTranscript::PageShown(const ShownPage& page) {
   const int last_line = page.first_line + static_cast<int>(page.lines.size()) - 1;
-  std::string text = "Líneas " + std::to_string(page.first_line) + " a " + std::to_string(last_line) +
-                     " de " + std::to_string(page.line_count) + "\n";
+  std::string text =
+      platform::Utf8FromCp437(platform::FillIn(
+          Text(ConsoleText::LinesInView),
+          {std::to_string(page.first_line), std::to_string(last_line), std::to_string(page.line_count)})) +
+      "\n";
   for (const std::string& line : page.lines) text += platform::Utf8FromCp437(line) + "\n";
   platform::WriteFlushed(out_, text);
 }

@@ -14,7 +14,8 @@ namespace console {
 // without its centring blanks; each time the menu waits for a key, an empty
 // line and its four entries follow, the selected one after "► " and the
 // others after two blanks; each time a help page waits for a key, the line
-// "Líneas <first> a <last> de <count>" and the page's lines follow.
+// that says which lines are in view ("Líneas <first> a <last> de <count>")
+// and the page's lines follow.
 class ScreenTranscript : public ScreenObserver {
  public:
   explicit ScreenTranscript(std::FILE* out) : out_(out) {}

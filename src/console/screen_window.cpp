@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "console/console_texts.h"
 #include "console/direct_video.h"
 #include "console/line_editor.h"
 #include "console/sound_effects.h"
@@ -40,11 +41,12 @@ bool IsColorDisplay() { return platform::Display().color; }
 void SetTypingDelay(int level) { Settings.LetterDelay = static_cast<uint8_t>(5 * level); }
 
 std::string StatusWord(WindowStatus status) {
-  static const std::array<const char*, 6> kWords = {"Escribiendo...", "Recibiendo...", "Cargando...",
-                                                    "Almacenando...", "Esperando...",  "Trabajando..."};
+  static constexpr std::array<ConsoleText, 6> kWords = {
+      ConsoleText::StatusTyping,  ConsoleText::StatusReceiving, ConsoleText::StatusLoading,
+      ConsoleText::StatusStoring, ConsoleText::StatusWaiting,   ConsoleText::StatusWorking};
   const auto number = static_cast<uint16_t>(status);
   if (number < 1 || number > kWords.size()) return {};
-  return kWords[number - 1];
+  return Text(kWords[number - 1]);
 }
 
 std::string StatusLabel(WindowStatus status) {
@@ -143,11 +145,20 @@ std::string ScreenWindow::ReadLine() {
   ApplyAttr();
   TypeOut(kPrompt);
   SetAttr(Settings.InputAttr);
-  std::string line = LineEditor(*this, history_, max_input_length_).Run();
+  std::string line = LineEditor(*this, history_, max_input_length_, reading_file_name_).Run();
   SetAttr(Settings.NormalAttr);
   NewLine();
   for (WindowObserver* observer : observers_) observer->ReadFinished(line);
   return line;
+}
+
+std::string ScreenWindow::ReadFileName() {
+  struct Restore {
+    bool& flag;
+    bool was;
+    ~Restore() { flag = was; }
+  } restore{reading_file_name_, std::exchange(reading_file_name_, true)};
+  return ReadLine();
 }
 
 void ScreenWindow::SetStatus(WindowStatus state) {

@@ -60,9 +60,10 @@ inline constexpr uint8_t kStatusBarChar = 0xB2;
 inline constexpr uint8_t kStatusBarColorAttr = 0x38;
 inline constexpr uint8_t kStatusBarMonoAttr = 0x03;
 
-// The status label shown on the bottom bar: a blank, 7Fh, a blank, the word.
+// The status label shown on the bottom bar: a blank, 7Fh, a blank, the word,
+// padded to 17 columns.
 std::string StatusLabel(WindowStatus status);
-// The word alone ("Esperando..."); empty for none.
+// The word alone, in the edition's language ("Esperando..."); empty for none.
 std::string StatusWord(WindowStatus status);
 
 // The framed text window through which the game is read and typed. Text is
@@ -85,6 +86,8 @@ class ScreenWindow {
   virtual void TypeOut(const std::string& text);
   virtual void WriteLine(const std::string& text);
   virtual std::string ReadLine();
+  // ReadLine for a file's name: hosts are told that the line is one.
+  std::string ReadFileName();
   virtual void SetStatus(WindowStatus state);
   virtual void DrawStatusBars();
   virtual void Wipe();
@@ -135,6 +138,7 @@ class ScreenWindow {
   BorderModes border_mode_ = BorderWall;
   int max_input_length_ = 0;
   CommandLog* history_ = nullptr;
+  bool reading_file_name_ = false;
   std::string place_;
   ReadBack text_so_far_;
   std::vector<WindowObserver*> observers_{&text_so_far_};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console_texts.h"
 #include "console/direct_video.h"
 #include "console/help_texts.h"
 #include "console/key_code.h"
@@ -102,10 +103,10 @@ void Page(const std::string& heading, std::span<const std::string> lines, PagerS
   }
 }
 
-void ShowHelp(std::string_view heading_utf8, std::span<const std::string_view> text_utf8) {
+void ShowHelp(const std::string& heading, std::span<const std::string_view> text_utf8) {
   std::vector<std::string> lines;
   for (std::string_view line : text_utf8) lines.push_back(platform::Cp437FromUtf8(line));
-  ShowPaged(platform::Cp437FromUtf8(heading_utf8), lines, PagerStart::FirstPage);
+  ShowPaged(heading, lines, PagerStart::FirstPage);
 }
 
 }  // namespace
@@ -134,8 +135,8 @@ void ShowPaged(const std::string& heading, std::span<const std::string> lines, P
   Page(heading, lines, start, platform::CellRun{escape_column, platform::kScreenRows, 3});
 }
 
-void ShowIntroduction() { ShowHelp("Introducción", IntroductionText); }
+void ShowIntroduction() { ShowHelp(Text(ConsoleText::IntroductionHeading), ChosenIntroduction()); }
 
-void ShowAdvice() { ShowHelp("Consejos", ChosenAdvice()); }
+void ShowAdvice() { ShowHelp(Text(ConsoleText::AdviceHeading), ChosenAdvice()); }
 
 }  // namespace console

@@ -5,9 +5,11 @@
 
 #include "console/cursor_shapes.h"
 #include "console/direct_video.h"
+#include "console/edition.h"
 #include "console/screen_observer.h"
 #include "console/sound_effects.h"
 #include "console/title_texts.h"
+#include "console/title_texts_english.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
@@ -40,6 +42,26 @@ void ShowLineAlone(int column, int row, std::string_view utf8, uint32_t shown_ms
 
 }  // namespace
 
+const TitleLines& SpanishTitleLines() {
+  static const TitleLines lines{kEpigraphFirstLine, kEpigraphSecondLine, kEpigraphAttribution, kPresenterLine,
+                                kConjunctionLine,   kCoPresenterLine,    kPresentationLine,    kGameTitleLine,
+                                kGameTitleWords,    kSubtitleLine};
+  return lines;
+}
+
+const TitleLines& EnglishTitleLines() {
+  static const TitleLines lines{english::kEpigraphFirstLine,   english::kEpigraphSecondLine,
+                                english::kEpigraphAttribution, english::kPresenterLine,
+                                english::kConjunctionLine,     english::kCoPresenterLine,
+                                english::kPresentationLine,    english::kGameTitleLine,
+                                english::kGameTitleWords,      english::kSubtitleLine};
+  return lines;
+}
+
+const TitleLines& EditionTitleLines() {
+  return Edition() == Language::English ? EnglishTitleLines() : SpanishTitleLines();
+}
+
 void RevealText(int column, int row, uint8_t attr, std::string_view cp437) {
   for (uint8_t dot : kRevealStages) {
     WriteAt(column, row, std::string(cp437.size(), static_cast<char>(dot)), attr);
@@ -50,37 +72,38 @@ void RevealText(int column, int row, uint8_t attr, std::string_view cp437) {
 }
 
 void TitleScreen() {
+  const TitleLines& title = EditionTitleLines();
   HideCursor();
   platform::ConsoleSetColors(platform::ConsoleAttr() % 16, 0);
   Clear();
   platform::WaitMs(1000);
 
-  const std::string epigraph[] = {platform::Cp437FromUtf8(kEpigraphFirstLine),
-                                  platform::Cp437FromUtf8(kEpigraphSecondLine)};
+  const std::string epigraph[] = {platform::Cp437FromUtf8(title.epigraph_first_line),
+                                  platform::Cp437FromUtf8(title.epigraph_second_line)};
   for (int half = 0; half < 2; ++half) {
     WriteAt(25, 10 + half, epigraph[half], kGrey);
     TellLineShown(epigraph[half]);
   }
   platform::WaitMs(1500);
-  RevealText(46, 13, kGrey, platform::Cp437FromUtf8(kEpigraphAttribution));
+  RevealText(46, 13, kGrey, platform::Cp437FromUtf8(title.epigraph_attribution));
   platform::WaitMs(3500);
   Clear();
   platform::WaitMs(2000);
 
-  ShowLineAlone(32, 12, kPresenterLine, 1500);
-  ShowLineAlone(40, 12, kConjunctionLine, 700);
-  ShowLineAlone(38, 12, kCoPresenterLine, 1000);
-  ShowLineAlone(36, 12, kPresentationLine, 1000);
+  ShowLineAlone(32, 12, title.presenter, 1500);
+  ShowLineAlone(40, 12, title.conjunction, 700);
+  ShowLineAlone(38, 12, title.co_presenter, 1000);
+  ShowLineAlone(36, 12, title.presentation, 1000);
   platform::WaitMs(1000);
 
-  ShowLine(27, 12, platform::Cp437FromUtf8(kGameTitleLine));
+  ShowLine(27, 12, platform::Cp437FromUtf8(title.game_title));
   FanfareSound();
   platform::WaitMs(1000);
 
   // The cursor is still at the top-left corner (direct writes leave it
   // alone), so deleting its row lifts the whole screen by one row.
   platform::ConsoleDeleteLine();
-  const std::string subtitle = platform::Cp437FromUtf8(kSubtitleLine);
+  const std::string subtitle = platform::Cp437FromUtf8(title.subtitle);
   RevealText(28, 12, kRed, subtitle);
   ThudSound();
   platform::WaitMs(100);

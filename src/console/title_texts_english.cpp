@@ -14,6 +14,7 @@ const std::string_view kCoPresenterLine = "Cuña";
 const std::string_view kPresentationLine = " present ";
 
 const std::string_view kGameTitleLine = "   M O R V A N D I A  II  ";
+const std::string_view kGameTitleWords = "Morvandia II";
 const std::string_view kSubtitleLine = "Flight from the Fortress";
 
 }  // namespace console::english

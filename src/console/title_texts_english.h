@@ -23,6 +23,8 @@ extern const std::string_view kPresentationLine;  // 9
 
 // The game's title, letters spaced out, and its subtitle below it.
 extern const std::string_view kGameTitleLine;  // 26
-extern const std::string_view kSubtitleLine;   // 24
+// The title as words, for reading aloud.
+extern const std::string_view kGameTitleWords;
+extern const std::string_view kSubtitleLine;  // 24
 
 }  // namespace console::english

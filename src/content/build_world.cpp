@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "console/edition.h"
+#include "content/english_names.h"
 #include "content/room_catalogue.h"
+#include "content/room_catalogue_english.h"
 #include "content/world_tables.h"
 #include "platform/cp437.h"
 #include "world/being.h"
@@ -16,6 +19,10 @@ namespace {
 
 std::string Text(std::string_view utf8) { return platform::Cp437FromUtf8(utf8); }
 
+// A name of the tables with its English form; one the English table lacks
+// ("NADA", the tool no thing bears) is the same in both languages.
+world::Names NamesOf(std::string_view spanish) { return {Text(spanish), Text(english::Name(spanish))}; }
+
 // The password argument that makes a door stand as the row says.
 std::string PasswordOf(const DoorStart& start) {
   return start.open ? world::kOpenMarker : Text(start.password);
@@ -25,7 +32,7 @@ std::string PasswordOf(const DoorStart& start) {
 // breakable is handed the object made just before it, if that was hidden.
 std::unique_ptr<world::Thing> Make(const WorldRow& row, world::Room* destination,
                                    std::unique_ptr<world::Thing> hidden) {
-  std::string name = Text(row.name);
+  world::Names name = NamesOf(row.name);
   std::string description = Text(row.description);
   switch (row.kind) {
     case ObjectClass::Door:
@@ -50,11 +57,13 @@ std::unique_ptr<world::Thing> Make(const WorldRow& row, world::Room* destination
       return std::make_unique<world::Trader>(name, description, Text(row.wanted_thing), Text(row.advice),
                                              Text(row.request));
     case ObjectClass::Creature:
-      return std::make_unique<world::Creature>(name, description, Text(row.death_message), Text(row.weapon));
+      return std::make_unique<world::Creature>(name, description, Text(row.death_message),
+                                               NamesOf(row.weapon));
     case ObjectClass::Serpent:
-      return std::make_unique<world::Serpent>(name, description, Text(row.death_message), Text(row.weapon));
+      return std::make_unique<world::Serpent>(name, description, Text(row.death_message),
+                                              NamesOf(row.weapon));
     case ObjectClass::Breakable:
-      return std::make_unique<world::Breakable>(name, description, Text(row.tool), std::move(hidden));
+      return std::make_unique<world::Breakable>(name, description, NamesOf(row.tool), std::move(hidden));
   }
   return nullptr;
 }
@@ -77,10 +86,13 @@ void BuildWorld(const RoomArray& rooms) {
 
 Rooms MakeRooms() {
   Rooms rooms;
+  const bool english_edition = console::Edition() == console::Language::English;
   for (int number = 1; number <= kRoomCount; ++number) {
-    const RoomEntry& entry = RoomCatalogue(number);
-    rooms.push_back(std::make_unique<world::Room>(platform::Cp437FromUtf8(entry.name),
-                                                  platform::Cp437FromUtf8(entry.description)));
+    const RoomEntry& spanish = RoomCatalogue(number);
+    const RoomEntry& english = english::RoomCatalogue(number);
+    const RoomEntry& shown = english_edition ? english : spanish;
+    rooms.push_back(std::make_unique<world::Room>(world::Names(Text(spanish.name), Text(english.name)),
+                                                  Text(shown.description)));
   }
   return rooms;
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "content/epilogue_texts.h"
 
+#include "console/edition.h"
+#include "content/epilogue_texts_english.h"
+
 namespace content {
 
 const std::string_view kEpilogueHeading = "                               EPILOGO";
@@ -34,5 +37,14 @@ const std::string_view kEpilogueRemark = "Quizá un día vuelva a despertarse en
 
 const std::string_view kEpilogueSignature =
     "                                                       Morvandia";
+
+Epilogue EditionEpilogue() {
+  if (console::Edition() == console::Language::English) {
+    return {english::kEpilogueHeading, english::kEpilogueParagraphs, english::kEpilogueQuestions,
+            english::kEpilogueMeaning, english::kEpilogueRemark,     english::kEpilogueSignature};
+  }
+  return {kEpilogueHeading, kEpilogueParagraphs, kEpilogueQuestions,
+          kEpilogueMeaning, kEpilogueRemark,     kEpilogueSignature};
+}
 
 }  // namespace content

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "content/build_world.h"
+#include "content/content_texts.h"
+#include "content/english_names.h"
 #include "content/world_texts.h"
+#include "content/world_texts_english.h"
 #include "platform/cp437.h"
 
 namespace content {
@@ -41,7 +44,7 @@ constexpr std::array<Mark, 7> kMarks = {{
 world::Room& WorldGame::RoomNumber(int number) const { return static_cast<world::Room&>(*At(number - 1)); }
 
 bool WorldGame::Holds(int room, std::string_view name) const {
-  return RoomNumber(room).Find(platform::Cp437FromUtf8(name)) != nullptr;
+  return RoomNumber(room).FindIn(console::Language::Spanish, platform::Cp437FromUtf8(name)) != nullptr;
 }
 
 bool WorldGame::MakeFreshWorld() {
@@ -57,16 +60,20 @@ bool WorldGame::MakeFreshWorld() {
 bool WorldGame::Won() {
   // Killing the wizard only wounds him: he vanishes, and a voice mocks.
   if (!wizard_vanished_ && !Holds(kWizardRooms, "Hechicero")) {
-    Say("Usted solo alcanza a herir al Hechicero, que ha desaparecido misteriosamente.");
-    Say("Se escucha una voz que dice: \"¡Estúpido! Vas por el camino equivocado.\""_cp437);
+    Say(Text(ContentText::WizardWounded));
+    Say(Text(ContentText::VoiceMocks));
     wizard_vanished_ = true;
   }
   // Where the daughter died, the second half of the manuscript appears.
   if (!chalice_appeared_ && !Holds(kSecretBedroom, "Hija del Hechicero")) {
-    Say("En el lugar que ocupaba la Hija del Hechicero ha aparecido un objeto.");
+    Say(Text(ContentText::ObjectAppeared));
     RoomNumber(kSecretBedroom)
         .Append(std::make_unique<world::Thing>(
-            "Cáliz"_cp437, platform::Cp437FromUtf8(world_texts::room46::kDescCaliz), kChaliceWeight));
+            world::Names("Cáliz"_cp437, platform::Cp437FromUtf8(english::Name("Cáliz"))),
+            platform::Cp437FromUtf8(console::Edition() == console::Language::English
+                                        ? world_texts_english::room46::kDescCaliz
+                                        : world_texts::room46::kDescCaliz),
+            kChaliceWeight));
     chalice_appeared_ = true;
   }
   // The handkerchief left lying in the kitchen is the player's end.

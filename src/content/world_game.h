@@ -26,8 +26,9 @@ class WorldGame : public command::Game {
 
  private:
   world::Room& RoomNumber(int number) const;
-  // Whether the room itself holds a thing of that name; what the player
-  // carries, or a breakable still hides, does not count.
+  // Whether the room itself holds a thing of that name, the Spanish one the
+  // world gives it, whatever the line's language; what the player carries,
+  // or a breakable still hides, does not count.
   bool Holds(int room, std::string_view name) const;
 
   bool wizard_vanished_ = false;

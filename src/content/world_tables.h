@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "console/edition.h"
 #include "world/thing.h"
 
 namespace content {
@@ -86,7 +87,11 @@ struct WorldRow {
 
 // Every object of the world in the order it is made: room by room in
 // ascending order (room 30 holds nothing), within a room by place, and each
-// hidden object just before the breakable that hides it.
+// hidden object just before the breakable that hides it. The rows of both
+// languages are the same objects with the same names (the Spanish ones, as
+// the game compares them); only their texts are the language's.
+std::span<const WorldRow> WorldRows(console::Language language);
+// The rows of the edition's language.
 std::span<const WorldRow> WorldRows();
 
 }  // namespace content

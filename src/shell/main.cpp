@@ -14,17 +14,21 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "console/console_font.h"
+#include "console/edition.h"
 #include "console/transcript.h"
 #include "hosts/forced_display/forced_display_host.h"
 #include "hosts/plain/plain_host.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/window/window_host.h"
+#include "shell/host_texts.h"
 #include "shell/morvandia.h"
 #include "shell/options.h"
 #include "shell/program_run.h"
 #include "shell/recovery.h"
+#include "shell/shell_texts.h"
 #include "shell/transcript_target.h"
 
 namespace {
@@ -38,7 +42,7 @@ std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
   const bool mute = options.mute || std::getenv("SSH_CONNECTION") != nullptr;
   switch (options.host) {
     case shell::HostChoice::Plain: {
-      auto host = std::make_unique<hosts::PlainHost>(STDIN_FILENO, stdout);
+      auto host = std::make_unique<hosts::PlainHost>(STDIN_FILENO, stdout, shell::PlainHostTexts());
       plain_host = host.get();
       return host;
     }
@@ -48,6 +52,7 @@ std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
       window.integer_scale = options.integer_scale;
       window.monochrome = options.display == shell::DisplayChoice::Mono;
       window.screenshot_file = options.screenshot_file;
+      window.texts = shell::WindowHostTexts();
       return std::make_unique<hosts::WindowHost>(window, console::ConsoleFont());
     }
     case shell::HostChoice::Terminal:
@@ -57,6 +62,7 @@ std::unique_ptr<platform::Host> MakeChosenHost(const shell::Options& options) {
   terminal.mute = mute;
   terminal.dos_palette = options.colors == shell::ColorChoice::Dos;
   terminal.console_font_unicode = console::ConsoleFontUnicode;
+  terminal.texts = shell::TerminalHostTexts();
   return std::make_unique<hosts::TerminalHost>(terminal);
 }
 
@@ -67,6 +73,9 @@ std::unique_ptr<platform::Host> MakeHost(const shell::Options& options) {
   }
   return host;
 }
+
+// Says on standard error what went wrong, after the program's name.
+void Complain(const std::string& problem) { std::fprintf(stderr, "morvandia: %s\n", problem.c_str()); }
 
 // Closes a file the program wrote; false when a write to it or the close
 // failed.
@@ -79,7 +88,7 @@ bool CloseWritten(std::FILE* file) {
 // to it failed, the program ends as when its transcript could not be
 // written: a message and exit code 2.
 int StandardOutputFailed() {
-  std::fprintf(stderr, "morvandia: no se pudo escribir en la salida estándar\n");
+  Complain(shell::Utf8Text(shell::ShellText::StandardOutputUnwritten));
   return 2;
 }
 
@@ -90,9 +99,8 @@ int AfterStandardOutput(int exit_code) {
 
 int Run(const shell::Options& options) {
   if (shell::TranscriptIsTheTrace(options)) {
-    std::fprintf(stderr,
-                 "morvandia: la transcripción no puede escribirse en %s, el rastro que se va a ejecutar\n",
-                 options.transcript_file.c_str());
+    Complain(
+        platform::FillIn(shell::Utf8Text(shell::ShellText::TranscriptIsTheTrace), {options.transcript_file}));
     return 2;
   }
   std::string recovery_problem;
@@ -107,8 +115,9 @@ int Run(const shell::Options& options) {
   if (!options.transcript_file.empty()) {
     transcript_file = std::fopen(options.transcript_file.c_str(), "w");
     if (!transcript_file) {
-      std::fprintf(stderr, "morvandia: no se puede escribir la transcripción en %s: %s\n",
-                   options.transcript_file.c_str(), std::strerror(errno));
+      const std::string why = std::strerror(errno);
+      Complain(platform::FillIn(shell::Utf8Text(shell::ShellText::TranscriptUnopened),
+                                {options.transcript_file, why}));
       return 2;
     }
     transcript = platform::IdOfOpenFile(fileno(transcript_file));
@@ -144,11 +153,12 @@ int Run(const shell::Options& options) {
   // the host has put the real terminal back, so that its report can be read.
   if (end.failure) std::rethrow_exception(end.failure);
   if (!end.exit.message.empty()) std::fprintf(stderr, "%s\n", end.exit.message.c_str());
-  const std::string notice = shell::RecoveryNotice(recovery.get(), recovery_problem, "morvandia --continue");
+  const std::string notice =
+      shell::RecoveryNotice(recovery.get(), recovery_problem, shell::ContinueCommandLine(options.language));
   if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
   if (!transcript_kept) {
-    std::fprintf(stderr, "morvandia: no se pudo escribir la transcripción en %s\n",
-                 options.transcript_file.c_str());
+    Complain(
+        platform::FillIn(shell::Utf8Text(shell::ShellText::TranscriptUnwritten), {options.transcript_file}));
     return 2;
   }
   return end.exit.exit_code;
@@ -162,16 +172,18 @@ int main(int argc, char** argv) {
   // its recovery trace's lock unsaid.
   std::signal(SIGPIPE, SIG_IGN);
   shell::Options options = shell::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  console::ChooseEdition(options.language);
   if (!options.error.empty()) {
-    std::fprintf(stderr, "morvandia: %s\n\n%s", options.error.c_str(), shell::UsageText().c_str());
+    std::fprintf(stderr, "morvandia: %s\n\n%s", options.error.c_str(),
+                 shell::UsageText(options.language).c_str());
     return 2;
   }
   if (options.show_help) {
-    std::fputs(shell::UsageText().c_str(), stdout);
+    std::fputs(shell::UsageText(options.language).c_str(), stdout);
     return AfterStandardOutput(0);
   }
   if (options.show_version) {
-    std::fputs(shell::VersionText().c_str(), stdout);
+    std::fputs(shell::VersionText(options.language).c_str(), stdout);
     return AfterStandardOutput(0);
   }
   if (options.host != shell::HostChoice::Plain) return Run(options);

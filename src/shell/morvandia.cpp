@@ -17,15 +17,13 @@
 #include "console/text_pager.h"
 #include "console/title_screen.h"
 #include "content/world_game.h"
-#include "platform/cp437.h"
 #include "platform/machine.h"
 #include "shell/endings.h"
+#include "shell/shell_texts.h"
 #include "world/text_folding.h"
 
 namespace shell {
 namespace {
-
-using platform::literals::operator""_cp437;
 
 constexpr uint8_t kLightGrey = 7;
 constexpr uint8_t kBlack = 0;
@@ -37,7 +35,7 @@ void WholeScreen() { platform::ConsoleSetWindow(1, 1, 80, 25); }
 // observers are told the line too (after an empty one, since a read may
 // have been under way), so that the plain host says it.
 void BreakHandler() {
-  const std::string advice = "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante."_cp437;
+  const std::string& advice = Text(ShellText::BreakAdvice);
   WholeScreen();
   platform::ConsoleSetColors(kLightGrey, kBlack);
   platform::SetTextMode();
@@ -88,9 +86,9 @@ class ScreenObserversAdded {
 };
 
 std::string Greeting(int hour) {
-  if (hour < 12) return "Buenos días."_cp437;
-  if (hour <= 18) return "Buenas tardes."_cp437;
-  return "Buenas noches."_cp437;
+  if (hour < 12) return Text(ShellText::GoodMorning);
+  if (hour <= 18) return Text(ShellText::GoodAfternoon);
+  return Text(ShellText::GoodEvening);
 }
 
 }  // namespace
@@ -103,7 +101,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
 
   if (platform::FreeMemory() < kRequiredMemoryBytes) {
     platform::SetTextMode();
-    platform::ConsoleWrite("Ovrin No hay memoria suficiente para inicializar La Morvandia.");
+    platform::ConsoleWrite(Text(ShellText::NotEnoughMemory));
     platform::ConsoleNewLine();
     return 0;
   }
@@ -132,7 +130,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   platform::ConsoleSetColors(platform::ConsoleAttr() % 16, kBlack);
   platform::ConsoleClear();
   window->OpenScreen();
-  window->WriteLine("Inicializando la morvandia...");
+  window->WriteLine(Text(ShellText::Initializing));
   window->SetStatus(console::StatusWorking);
 
   game->MakeFreshWorld();
@@ -141,7 +139,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
 
   if (has_trace) {
     if (world::UpperCase(parameters.switches) == "/I") {
-      game->Say("Ejecutando el rastro...");
+      game->Say(Text(ShellText::RunningTrace));
       world::OutputEnabled = false;
     }
     game->ReplayTrace(parameters.trace_file);
@@ -177,10 +175,10 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   }
 
   game->Say("");
-  game->Say("¿Desea salvar su rastro (S/N)?"_cp437);
+  game->Say(Text(ShellText::AskToSave));
   if (console::ReadYesOrNo()) {
     const std::string trace_name(command::kDefaultTraceName);
-    game->Say("Salvando rastro hacia " + trace_name);
+    game->Say(platform::FillIn(Text(ShellText::SavingTrace), {trace_name}));
     // The trace saved where the player chose holds the game from now on,
     // when it holds the whole of it; otherwise the recovery trace still
     // holds what the saved one lacks.

@@ -2,9 +2,12 @@
 #include "shell/options.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/text_table.h"
+#include "shell/command_line_texts.h"
 
 namespace shell {
 namespace {
@@ -23,12 +26,38 @@ std::optional<DisplayChoice> DisplayNamed(const std::string& name) {
   return std::nullopt;
 }
 
+// The first thing on the command line that was not understood, said once
+// the whole line is read and so the language is known.
+struct Fault {
+  std::optional<CommandLineText> text;
+  std::string typed;
+  // About the language itself, so said in both: Spanish first, the
+  // edition's own, then English.
+  bool bilingual = false;
+};
+
+std::string Said(const Fault& fault, console::Language language) {
+  auto said_in = [&](console::Language in) {
+    return platform::FillIn(CommandLineTextIn(in, *fault.text), {fault.typed});
+  };
+  if (fault.bilingual) {
+    return said_in(console::Language::Spanish) + "\nmorvandia: " + said_in(console::Language::English);
+  }
+  return said_in(language);
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
   std::vector<std::string> parameters;
   bool options_ended = false;
+  Fault fault;
+  // Only the first fault is said; the rest of the line is still read, for
+  // the language to say it in.
+  auto fail = [&](CommandLineText text, const std::string& typed = {}, bool bilingual = false) {
+    if (!fault.text) fault = {text, typed, bilingual};
+  };
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     // An option with a value: "--name VALUE" or "--name=VALUE".
@@ -51,33 +80,35 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.mute = true;
     } else if (argument == "--integer-scale") {
       options.integer_scale = true;
+    } else if (takes_value("--lang")) {
+      const std::string name = value();
+      if (name == "es" || name == "en") {
+        options.language = name == "es" ? console::Language::Spanish : console::Language::English;
+      } else if (name.empty()) {
+        fail(CommandLineText::LangMissing, name, true);
+      } else {
+        fail(CommandLineText::LangValue, name, true);
+      }
     } else if (takes_value("--display")) {
       const std::string name = value();
-      const std::optional<DisplayChoice> display = DisplayNamed(name);
-      if (!display) {
-        options.error = "--display es vga, ega, cga o mono, no \"" + name + "\"";
-        return options;
+      if (const std::optional<DisplayChoice> display = DisplayNamed(name)) {
+        options.display = *display;
+      } else {
+        fail(CommandLineText::DisplayValue, name);
       }
-      options.display = *display;
     } else if (takes_value("--colors")) {
       const std::string name = value();
-      if (name != "dos" && name != "ansi") {
-        options.error = "--colors es dos o ansi, no \"" + name + "\"";
-        return options;
+      if (name == "dos" || name == "ansi") {
+        options.colors = name == "dos" ? ColorChoice::Dos : ColorChoice::Ansi;
+      } else {
+        fail(CommandLineText::ColorsValue, name);
       }
-      options.colors = name == "dos" ? ColorChoice::Dos : ColorChoice::Ansi;
     } else if (takes_value("--screenshot")) {
       options.screenshot_file = value();
-      if (options.screenshot_file.empty()) {
-        options.error = "--screenshot necesita el nombre de un fichero";
-        return options;
-      }
+      if (options.screenshot_file.empty()) fail(CommandLineText::ScreenshotFile);
     } else if (takes_value("--transcript")) {
       options.transcript_file = value();
-      if (options.transcript_file.empty()) {
-        options.error = "--transcript necesita el nombre de un fichero";
-        return options;
-      }
+      if (options.transcript_file.empty()) fail(CommandLineText::TranscriptFile);
     } else if (argument == "--continue") {
       options.continue_game = true;
     } else if (argument == "--help") {
@@ -85,16 +116,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       options.show_version = true;
     } else {
-      options.error = "opción desconocida: " + argument;
-      return options;
+      fail(CommandLineText::UnknownOption, argument);
     }
   }
   if (options.host != HostChoice::Window && (options.integer_scale || !options.screenshot_file.empty())) {
-    options.error = "--integer-scale y --screenshot son opciones de --window";
-    return options;
+    fail(CommandLineText::WindowOnly);
   }
-  if (options.continue_game && !parameters.empty()) {
-    options.error = "--continue sigue con la última partida; no admite RASTRO ni /I";
+  if (options.continue_game && !parameters.empty()) fail(CommandLineText::ContinueAlone);
+  if (fault.text) {
+    options.error = Said(fault, options.language);
     return options;
   }
   // Parameters past the second are ignored, as they always were.
@@ -123,64 +153,17 @@ std::optional<platform::DisplayFacts> ChosenDisplay(DisplayChoice choice) {
   return facts;
 }
 
-std::string UsageText() {
-  return "Uso: morvandia [opciones] [RASTRO [/I]]\n"
-         "\n"
-         "Una aventura de texto: despierta usted en la Morvandia y debe salir de ella.\n"
-         "\n"
-         "  RASTRO      fichero rastro que se ejecuta antes de jugar (sin título ni menú)\n"
-         "  /I          ejecuta el rastro en silencio\n"
-         "\n"
-         "Opciones:\n"
-         "  --window    en una ventana propia, con la letra del juego (Alt+Intro o F11:\n"
-         "              pantalla completa)\n"
-         "  --plain     texto plano por la entrada y la salida estándar (lectores de\n"
-         "              pantalla, guiones)\n"
-         "  --display=vga|ega|cga|mono\n"
-         "              la tarjeta de vídeo que cree tener el juego: vga y ega muestran\n"
-         "              la ventana de piedra y la letra del juego; cga y mono, la ventana\n"
-         "              sencilla, mono en blanco y negro (por omisión, lo que puede\n"
-         "              mostrar la salida elegida)\n"
-         "  --colors=dos|ansi\n"
-         "              en la terminal: dos, los 16 colores del PC con la paleta de 256\n"
-         "              colores donde la terminal la tiene (por omisión); ansi, los 16\n"
-         "              colores de la terminal\n"
-         "  --integer-scale\n"
-         "              con --window: cada punto de la pantalla, un número entero de\n"
-         "              puntos de la ventana\n"
-         "  --screenshot FICHERO.png\n"
-         "              con --window: guarda la pantalla en FICHERO.png (640x350) la\n"
-         "              primera vez que el juego espera una tecla\n"
-         "  --mute      sin sonido (sin sonido de partida también cuando hay SSH_CONNECTION)\n"
-         "  --transcript FICHERO\n"
-         "              guarda en FICHERO la transcripción del texto de la partida\n"
-         "  --continue  sigue con la última partida que terminó sin salvar (sin título\n"
-         "              ni menú)\n"
-         "  --help      muestra esta ayuda\n"
-         "  --version   muestra la versión\n"
-         "  --          termina las opciones\n"
-         "\n"
-         "En la partida, DESHACER deshace la última orden que guarda el rastro.\n"
-         "\n"
-         "Menú: Arriba y Abajo (o H y P mayúsculas) mueven la marca; Intro elige.\n"
-         "Textos de ayuda: Arriba y Abajo, RePág y AvPág, Inicio y Fin (o H, P, I, Q, G\n"
-         "y O mayúsculas); Esc vuelve al menú.\n"
-         "Al escribir una orden, RePág muestra el texto de la partida hasta ese momento,\n"
-         "con las teclas de los textos de ayuda; Esc vuelve a la orden.\n"
-         "Con --plain cada línea escrita son teclas seguidas de Intro. En el menú, una\n"
-         "línea vacía elige Comenzar, P Introducción, PP Consejos y PPP Terminar; en un\n"
-         "texto de ayuda, Q pasa página e I la retrocede; Esc solo en su línea vuelve al\n"
-         "menú. Las flechas son las secuencias ESC [ A (Arriba) y ESC [ B (Abajo).\n";
+std::string UsageText(console::Language language) {
+  return std::string(CommandLineTextIn(language, CommandLineText::Usage));
 }
 
-std::string VersionText() {
-  return "morvandia " MORVANDIA_VERSION
-         "\n"
-         "Copyright (C) 2026 Los autores de Morvandia.\n"
-         "Licencia GPLv2+: GNU GPL versión 2 o posterior "
-         "<https://gnu.org/licenses/old-licenses/gpl-2.0.html>.\n"
-         "Esto es software libre: usted es libre de modificarlo y redistribuirlo.\n"
-         "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
+std::string VersionText(console::Language language) {
+  return "morvandia " MORVANDIA_VERSION "\n" +
+         std::string(CommandLineTextIn(language, CommandLineText::Version));
+}
+
+std::string ContinueCommandLine(console::Language language) {
+  return std::string(CommandLineTextIn(language, CommandLineText::ContinueCommand));
 }
 
 }  // namespace shell

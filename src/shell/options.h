@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/edition.h"
 #include "platform/text_screen.h"
 #include "shell/morvandia.h"
 
@@ -28,6 +29,7 @@ struct Options {
   HostChoice host = HostChoice::Terminal;
   DisplayChoice display = DisplayChoice::Host;
   ColorChoice colors = ColorChoice::Dos;
+  console::Language language = console::Language::Spanish;
   bool mute = false;
   bool continue_game = false;   // goes on with the last game that ended unsaved
   bool integer_scale = false;   // the window host's picture in whole-pixel steps
@@ -35,14 +37,20 @@ struct Options {
   std::string transcript_file;  // not empty: the window's transcript goes there too
   bool show_help = false;
   bool show_version = false;
-  std::string error;  // not empty: the command line was not understood
+  // Not empty: the command line was not understood. Said in the language
+  // chosen, even by a --lang after the fault; a --lang whose value is not
+  // understood is said in both.
+  std::string error;
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments);
-std::string UsageText();
+std::string UsageText(console::Language language);
 // What --version prints, as GNU programs do: the version, the copyright and
 // the licence.
-std::string VersionText();
+std::string VersionText(console::Language language);
+// The command line that goes on with a game that ended unsaved, in the
+// edition of `language`.
+std::string ContinueCommandLine(console::Language language);
 
 // The display facts a --display choice stands for; nothing for the host's own.
 // "mono" is a monochrome adapter, which shows the plain window.

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "console/blank_trim.h"
+#include "console/console_texts.h"
 #include "console/help_texts.h"
-#include "console/read_back.h"
 #include "console/screen_window.h"
-#include "console/title_texts.h"
+#include "console/title_screen.h"
 #include "platform/cp437.h"
 #include "platform/flushed_output.h"
+#include "platform/text_table.h"
 
 namespace shell {
 namespace {
@@ -49,7 +50,8 @@ void PageLines::ReadFinished(const std::string& cp437) {
 void PageLines::LineShown(const std::string& cp437) {
   menu_open_ = false;
   const std::string utf8 = platform::Utf8FromCp437(console::TrimBlanks(cp437));
-  Say(utf8 == console::kGameTitleLine ? std::string(console::kGameTitleWords) : utf8);
+  const console::TitleLines& title = console::EditionTitleLines();
+  Say(utf8 == console::TrimBlanks(title.game_title) ? std::string(title.game_title_words) : utf8);
 }
 
 void PageLines::MenuShown(const std::vector<std::string>& entries, console::MenuChoice selected) {
@@ -86,8 +88,9 @@ void PageLines::PageShown(const console::ShownPage& page) {
     if (number < seen_first || number > seen_last) fresh.push_back(number);
   }
   if (fresh.empty()) return;
-  std::string text = "Líneas " + std::to_string(fresh.front()) + " a " + std::to_string(fresh.back()) +
-                     " de " + std::to_string(page.line_count);
+  std::string text = platform::Utf8FromCp437(platform::FillIn(
+      console::Text(console::ConsoleText::LinesInView),
+      {std::to_string(fresh.front()), std::to_string(fresh.back()), std::to_string(page.line_count)}));
   for (int number : fresh) {
     std::string line = platform::Utf8FromCp437(page.lines[static_cast<size_t>(number - page.first_line)]);
     if (auto group = SpokenGroupOf(line)) {
@@ -105,9 +108,14 @@ void PageLines::PageShown(const console::ShownPage& page) {
 
 void PageLines::PagerLeft(const std::string& heading) {
   page_.reset();
-  if (heading == platform::Cp437FromUtf8(console::kReadBackHeading)) Say(kReadBackLeft);
+  if (heading == console::Text(console::ConsoleText::ReadBackHeading)) {
+    Say(platform::Utf8FromCp437(console::Text(console::ConsoleText::ReadBackLeft)));
+  }
 }
 
-void PageLines::QuestionAnswered(bool yes) { Say(yes ? "► Sí" : "► No"); }
+void PageLines::QuestionAnswered(bool yes) {
+  const console::ConsoleText answer = yes ? console::ConsoleText::YesWord : console::ConsoleText::NoWord;
+  Say("► " + platform::Utf8FromCp437(console::Text(answer)));
+}
 
 }  // namespace shell

@@ -16,19 +16,21 @@ namespace shell {
 // lines, but in the forms that read well aloud:
 // - a line read comes whole after "► " once it is taken (nothing stands
 //   before a read's end, so a heading shown meanwhile stands alone), and
-//   the answer to a yes-or-no question comes as "► Sí" or "► No";
+//   the answer to a yes-or-no question comes as "► Sí" or "► No" (in
+//   English, "► Yes" or "► No");
 // - the title is said as words, not as spaced letters;
 // - the menu lists its entries when it opens, then only the entry a move
 //   selects;
 // - a help page says only the lines that the move brought into view, under
-//   "Líneas <first> a <last> de <count>", and a move that brings none says
-//   nothing; lines laid out for the eye (columns, a formula) are said as
-//   sentences and a leading "■ " is left out;
-// - leaving the text of the game read back says so.
+//   the line that says which ("Líneas <first> a <last> de <count>"), and a
+//   move that brings none says nothing; lines laid out for the eye
+//   (columns, a formula) are said as sentences and a leading "■ " is left
+//   out;
+// - leaving the text of the game read back says so ("Fin del texto de la
+//   partida.").
+// Each in the edition's language.
 class PageLines : public console::WindowObserver, public console::ScreenObserver {
  public:
-  static constexpr char kReadBackLeft[] = "Fin del texto de la partida.";
-
   explicit PageLines(std::FILE* out) : out_(out) {}
 
   void LineWritten(const std::string& cp437) override;

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/text_table.h"
+#include "shell/shell_texts.h"
+
 namespace shell {
 
 std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& problem,
@@ -12,12 +15,12 @@ std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& p
   std::unique_ptr<command::RecoveryTrace> recovery =
       command::RecoveryTrace::Open(command::RecoveryFolder(), error, locks);
   if (!recovery) {
-    problem = resume ? "no se puede continuar ninguna partida: " + error
-                     : "la partida no se guarda para continuarla: " + error;
+    problem =
+        platform::FillIn(Utf8Text(resume ? ShellText::NoGameToContinue : ShellText::GameNotKept), {error});
     return nullptr;
   }
   if (resume && !recovery->ClaimLastEnded()) {
-    problem = "no hay ninguna partida sin terminar que continuar";
+    problem = Utf8Text(ShellText::NoUnfinishedGame);
     return nullptr;
   }
   return recovery;
@@ -28,17 +31,18 @@ std::string RecoveryNotice(const command::RecoveryTrace* recovery, const std::st
   if (!recovery) return "morvandia: " + problem;
   if (recovery->WriteFailed()) {
     if (!recovery->SomethingKept()) {
-      return "morvandia: no se pudo guardar la partida para continuarla en " + recovery->Path();
+      return "morvandia: " + platform::FillIn(Utf8Text(ShellText::GameUnwritten), {recovery->Path()});
     }
     // An older copy of the game waits: what going on with it leaves out.
-    std::string how = "como se guardó por última vez";
+    std::string how = Utf8Text(ShellText::AsLastKept);
     if (const std::optional<size_t> behind = recovery->CommandsNotKept()) {
-      how = *behind == 1 ? "sin su última orden" : "sin sus " + std::to_string(*behind) + " últimas órdenes";
+      how = *behind == 1
+                ? Utf8Text(ShellText::WithoutLastCommand)
+                : platform::FillIn(Utf8Text(ShellText::WithoutLastCommands), {std::to_string(*behind)});
     }
-    return "morvandia: no se pudo guardar el final de la partida. Para seguirla " + how + ": " +
-           how_to_continue;
+    return "morvandia: " + platform::FillIn(Utf8Text(ShellText::GameEndUnwritten), {how, how_to_continue});
   }
-  if (recovery->Kept()) return "Para seguir con esta partida: " + how_to_continue;
+  if (recovery->Kept()) return platform::FillIn(Utf8Text(ShellText::HowToContinue), {how_to_continue});
   return {};
 }
 

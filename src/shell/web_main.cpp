@@ -18,24 +18,34 @@
 
 #include "command/trace_file.h"
 #include "console/console_font.h"
+#include "console/edition.h"
 #include "console/help_texts.h"
 #include "console/screen_window.h"
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/page_locks.h"
 #include "hosts/browser/page_bridge.h"
+#include "shell/options.h"
 #include "shell/page_lines.h"
 #include "shell/program_run.h"
 #include "shell/recovery.h"
+#include "shell/shell_texts.h"
 
 namespace {
-
-// The page's third start argument when its "Continuar partida" started the run.
-constexpr const char* kContinueArgument = "--continue";
 
 std::string StartArgument(int index) {
   std::vector<char> text(1024);
   const int length = morvandia_page_start_argument(index, text.data(), static_cast<int>(text.size()));
   return std::string(text.data(), static_cast<size_t>(std::max(length, 0)));
+}
+
+// The page's start arguments after the trace and its switch, up to the
+// first empty one, are options of the command line's: "--continue" when
+// its "Continuar partida" started the run, "--lang=en" for the English
+// edition.
+shell::Options PageOptions() {
+  std::vector<std::string> options;
+  for (int index = 2; !StartArgument(index).empty(); ++index) options.push_back(StartArgument(index));
+  return shell::ParseOptions(options);
 }
 
 // What the run reported, for the page to say.
@@ -46,7 +56,7 @@ std::string Report(const shell::ProgramEnd& end) {
     } catch (const std::exception& failure) {
       return std::string("morvandia: ") + failure.what();
     } catch (...) {
-      return "morvandia: error inesperado";
+      return "morvandia: " + shell::Utf8Text(shell::ShellText::UnexpectedError);
     }
   }
   return end.exit.message;
@@ -88,10 +98,16 @@ int main() {
     shell::GameParameters parameters;
     parameters.trace_file = StartArgument(0);
     parameters.switches = StartArgument(1);
+    const shell::Options options = PageOptions();
+    if (!options.error.empty()) {
+      morvandia_page_program_ended(("morvandia: " + options.error).c_str());
+      continue;
+    }
+    console::ChooseEdition(options.language);
     // Each game keeps its recovery trace in the stored folder too; the
     // page's "Continuar partida" goes on with the one that ended last, as
     // --continue does.
-    const bool resume = StartArgument(2) == kContinueArgument;
+    const bool resume = options.continue_game;
     std::string recovery_problem;
     std::unique_ptr<command::RecoveryTrace> recovery = shell::OpenRecovery(resume, recovery_problem, locks);
     if (resume && !recovery) {
@@ -104,8 +120,8 @@ int main() {
       end = shell::RunProgram(host, parameters, {&output}, {&output}, std::nullopt, recovery.get());
     }
     std::string report = Report(end);
-    const std::string notice =
-        shell::RecoveryNotice(recovery.get(), recovery_problem, "pulse «Continuar partida»");
+    const std::string notice = shell::RecoveryNotice(recovery.get(), recovery_problem,
+                                                     shell::Utf8Text(shell::ShellText::PageContinue));
     if (!notice.empty()) report += (report.empty() ? "" : "\n") + notice;
     recovery.reset();
     std::fflush(stdout);

@@ -23,7 +23,7 @@ class Being : public Thing {
   virtual void Receive(const Thing& gift);
 
  protected:
-  Being(std::string name, std::string description, uint8_t weight, Kind kind)
+  Being(Names name, std::string description, uint8_t weight, Kind kind)
       : Thing(std::move(name), std::move(description), weight, kind) {}
   void Revive() { dead_ = false; }
 
@@ -35,7 +35,7 @@ class Being : public Thing {
 // attack kills it.
 class Trader : public Being {
  public:
-  Trader(std::string name, std::string description, std::string wanted_thing, std::string advice,
+  Trader(Names name, std::string description, std::string wanted_thing, std::string advice,
          std::string request)
       : Being(std::move(name), std::move(description), 100, Kind::Trader),
         wanted_thing_(Clip(std::move(wanted_thing))),
@@ -56,31 +56,31 @@ class Trader : public Being {
 // Dies only when attacked with its one weapon.
 class Creature : public Being {
  public:
-  Creature(std::string name, std::string description, std::string death_message, std::string weapon)
+  Creature(Names name, std::string description, std::string death_message, Names weapon)
       : Creature(std::move(name), std::move(description), std::move(death_message), std::move(weapon),
                  Kind::Creature) {}
 
   bool Attacked(const std::string& weapon, Character& attacker) override;
 
  protected:
-  Creature(std::string name, std::string description, std::string death_message, std::string weapon,
-           Kind kind)
+  Creature(Names name, std::string description, std::string death_message, Names weapon, Kind kind)
       : Being(std::move(name), std::move(description), kTooHeavyToCarry, kind),
         death_message_(Clip(std::move(death_message))),
-        weapon_(Clip(std::move(weapon))) {}
+        weapon_(std::move(weapon)) {}
 
-  // Kills the creature when the weapon is its own; true then.
+  // Kills the creature when the weapon, named in the line's language, is its
+  // own; true then.
   bool Slain(const std::string& weapon);
 
  private:
   std::string death_message_;
-  std::string weapon_;
+  Names weapon_;
 };
 
 // A creature that devours whoever attacks it with anything but its weapon.
 class Serpent : public Creature {
  public:
-  Serpent(std::string name, std::string description, std::string death_message, std::string weapon)
+  Serpent(Names name, std::string description, std::string death_message, Names weapon)
       : Creature(std::move(name), std::move(description), std::move(death_message), std::move(weapon),
                  Kind::Serpent) {}
 

@@ -9,19 +9,23 @@ namespace world {
 // Too heavy to carry. It owns the hidden thing until it is broken.
 class Breakable : public Thing {
  public:
-  Breakable(std::string name, std::string description, std::string tool, std::unique_ptr<Thing> hidden)
+  Breakable(Names name, std::string description, Names tool, std::unique_ptr<Thing> hidden)
       : Thing(std::move(name), std::move(description), kTooHeavyToCarry, Kind::Breakable),
-        tool_(Clip(std::move(tool))),
+        tool_(std::move(tool)),
         hidden_(std::move(hidden)) {}
 
-  // An empty tool means that anything, or nothing, breaks it.
-  bool CanBreakWith(const std::string& tool) const { return tool_.empty() || SameText(tool, tool_); }
+  // The tool is named in the line's language. An empty tool means that
+  // anything, or nothing, breaks it.
+  bool CanBreakWith(const std::string& tool) const {
+    const std::string& own = tool_.In(LineLanguage);
+    return own.empty() || SameText(tool, own);
+  }
   Thing* HiddenThing() const { return hidden_.get(); }
   // Gives up the hidden thing; the breakable hides nothing afterwards.
   std::unique_ptr<Thing> TakeHidden() { return std::move(hidden_); }
 
  private:
-  std::string tool_;
+  Names tool_;
   std::unique_ptr<Thing> hidden_;
 };
 

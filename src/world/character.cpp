@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/character.h"
 
-#include "platform/cp437.h"
+#include "world/world_messages.h"
 
 namespace world {
-
-using platform::literals::operator""_cp437;
 
 void Character::StartAgain() {
   Revive();
@@ -26,7 +24,7 @@ void Character::EnterRoom(Room& room) {
 bool Character::Attacked(const std::string&, Character&) {
   if (!Dead()) {
     Die();
-    Say("Lamento informarle que usted está muerto."_cp437);
+    Say(Message(WorldMessage::PlayerDead));
   }
   return true;
 }

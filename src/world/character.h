@@ -13,7 +13,7 @@ namespace world {
 // player named nothing) and answers through Say.
 class Character : public Being {
  public:
-  Character(std::string name, std::string description)
+  Character(Names name, std::string description)
       : Being(std::move(name), std::move(description), 0, Kind::Character) {}
 
   Room* CurrentRoom() const { return current_room_; }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/doors.h"
 
-#include "platform/cp437.h"
 #include "world/character.h"
+#include "world/world_messages.h"
 
 namespace world {
 
-using platform::literals::operator""_cp437;
+using enum WorldMessage;
 
-Door::Door(std::string name, std::string description, std::string password, std::string crossing_message,
+Door::Door(Names name, std::string description, std::string password, std::string crossing_message,
            Room* destination, Kind kind)
     : Thing(std::move(name), std::move(description), kTooHeavyToCarry, kind),
       destination_(destination),
@@ -24,7 +24,8 @@ bool Door::TryOpen(const std::string& words) {
 void Door::Pass(Character&) const { Say(crossing_message_); }
 
 bool GuardedDoor::CarriesGuardThing(const Character& player) const {
-  return player.Belongings().Find(guard_thing_) != nullptr;
+  // The guard thing is named as the world names it, in Spanish.
+  return player.Belongings().FindIn(console::Language::Spanish, guard_thing_) != nullptr;
 }
 
 void ProtectedDoor::Pass(Character& player) const {
@@ -32,7 +33,7 @@ void ProtectedDoor::Pass(Character& player) const {
     Door::Pass(player);
     return;
   }
-  Say("No debió cruzar desprotegido."_cp437);
+  Say(Message(CrossedUnprotected));
   player.Attacked("");
 }
 
@@ -41,16 +42,16 @@ void BarredDoor::Pass(Character& player) const {
     Door::Pass(player);
     return;
   }
-  Say("Usted llevaba un objeto que le impidió cruzar."_cp437);
+  Say(Message(CarriedBarredThing));
   player.Attacked("");
 }
 
 bool RiddleDoor::TryOpen(const std::string& words) {
   if (SameText(words, answer_)) {
-    Say("Usted ha descifrado el acertijo correctamente.");
+    Say(Message(RiddleSolved));
     return Door::TryOpen("");
   }
-  Say(words.empty() ? "Debe resolver este acertijo:" : "Esa no es la respuesta.");
+  Say(Message(words.empty() ? RiddleAsked : RiddleWrong));
   Say(question_);
   return false;
 }

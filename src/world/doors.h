@@ -14,7 +14,7 @@ inline const std::string kOpenMarker(3, '\0');
 // open from the start; a password, when it has one, opens it.
 class Door : public Thing {
  public:
-  Door(std::string name, std::string description, std::string password, std::string crossing_message,
+  Door(Names name, std::string description, std::string password, std::string crossing_message,
        Room* destination)
       : Door(std::move(name), std::move(description), std::move(password), std::move(crossing_message),
              destination, Kind::Door) {}
@@ -30,7 +30,7 @@ class Door : public Thing {
   bool IsOpen() const { return is_open_; }
 
  protected:
-  Door(std::string name, std::string description, std::string password, std::string crossing_message,
+  Door(Names name, std::string description, std::string password, std::string crossing_message,
        Room* destination, Kind kind);
 
  private:
@@ -43,7 +43,7 @@ class Door : public Thing {
 // Open from the start; it never needs opening.
 class Passage : public Door {
  public:
-  Passage(std::string name, std::string description, std::string crossing_message, Room* destination)
+  Passage(Names name, std::string description, std::string crossing_message, Room* destination)
       : Door(std::move(name), std::move(description), kOpenMarker, std::move(crossing_message), destination,
              Kind::Passage) {}
 };
@@ -51,7 +51,7 @@ class Passage : public Door {
 // A door whose crossing depends on whether the player carries one thing.
 class GuardedDoor : public Door {
  protected:
-  GuardedDoor(std::string name, std::string description, std::string password, std::string crossing_message,
+  GuardedDoor(Names name, std::string description, std::string password, std::string crossing_message,
               std::string guard_thing, Room* destination, Kind kind)
       : Door(std::move(name), std::move(description), std::move(password), std::move(crossing_message),
              destination, kind),
@@ -66,7 +66,7 @@ class GuardedDoor : public Door {
 // Kills the player who crosses it without carrying the guard thing.
 class ProtectedDoor : public GuardedDoor {
  public:
-  ProtectedDoor(std::string name, std::string description, std::string password, std::string crossing_message,
+  ProtectedDoor(Names name, std::string description, std::string password, std::string crossing_message,
                 std::string guard_thing, Room* destination)
       : GuardedDoor(std::move(name), std::move(description), std::move(password), std::move(crossing_message),
                     std::move(guard_thing), destination, Kind::ProtectedDoor) {}
@@ -76,7 +76,7 @@ class ProtectedDoor : public GuardedDoor {
 // Kills the player who crosses it carrying the guard thing.
 class BarredDoor : public GuardedDoor {
  public:
-  BarredDoor(std::string name, std::string description, std::string password, std::string crossing_message,
+  BarredDoor(Names name, std::string description, std::string password, std::string crossing_message,
              std::string guard_thing, Room* destination)
       : GuardedDoor(std::move(name), std::move(description), std::move(password), std::move(crossing_message),
                     std::move(guard_thing), destination, Kind::BarredDoor) {}
@@ -86,7 +86,7 @@ class BarredDoor : public GuardedDoor {
 // Opens on the answer to its question, and asks the question otherwise.
 class RiddleDoor : public Door {
  public:
-  RiddleDoor(std::string name, std::string description, std::string question, std::string answer,
+  RiddleDoor(Names name, std::string description, std::string question, std::string answer,
              std::string crossing_message, Room* destination)
       : Door(std::move(name), std::move(description), "", std::move(crossing_message), destination,
              Kind::RiddleDoor),

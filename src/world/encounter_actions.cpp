@@ -2,32 +2,31 @@
 // The player's actions on beings and ways: giving, asking, killing,
 // opening, crossing, breaking.
 #include "console/sound_effects.h"
-#include "world/action_texts.h"
 #include "world/character.h"
 #include "world/doors.h"
+#include "world/world_messages.h"
 
 namespace world {
 
-using namespace action_texts;
+using enum WorldMessage;
 
 void Character::Give(const std::string& gift, const std::string& recipient) {
   if (belongings_.IsEmpty()) {
-    Say(NothingCarried());
+    Say(Message(NothingCarried));
     return;
   }
   Thing* found = current_room_->Find(recipient);
   if (found == nullptr) {
-    Say(recipient.empty() ? "¿Y para quién es? ¿O es un obsequio suyo para sí mismo?"_cp437
-                          : NotHere(recipient));
+    Say(recipient.empty() ? Message(GiftForNobody) : Message(NotHere, {recipient}));
     return;
   }
   if (found->ExactKind() != Kind::Trader) {
-    Say("Su regalo no es aceptado.");
+    Say(Message(GiftRefused));
     return;
   }
   std::unique_ptr<Thing> given = belongings_.TakeOut(gift);
   if (given == nullptr) {
-    Say(NotCarried(gift));
+    Say(Message(NotCarried, {gift}));
     return;
   }
   // Wanted or not, a gift is gone from the world.
@@ -38,11 +37,11 @@ void Character::Ask(const std::string& name) {
   if (Dead()) return;
   const Thing* found = current_room_->Find(name);
   if (found == nullptr) {
-    Say(name.empty() ? Incomplete() : NotHere(name));
+    Say(name.empty() ? Message(Incomplete) : Message(NotHere, {name}));
   } else if (IsLivingBeing(*found)) {
     static_cast<const Being&>(*found).Talk();
   } else {
-    Say("¿Hablando solo?"_cp437);
+    Say(Message(TalkingAlone));
   }
 }
 
@@ -50,15 +49,15 @@ void Character::Kill(const std::string& victim, const std::string& weapon) {
   if (Dead()) return;
   Thing* found = current_room_->Find(victim);
   if (found == nullptr) {
-    Say(victim.empty() ? Incomplete() : NotHere(victim));
+    Say(victim.empty() ? Message(Incomplete) : Message(NotHere, {victim}));
     return;
   }
   if (!IsLivingBeing(*found)) {
-    Say("No puede matar a algo que nunca tuvo vida.");
+    Say(Message(NeverAlive));
     return;
   }
   if (!weapon.empty() && belongings_.Find(weapon) == nullptr) {
-    Say(NotCarried(weapon));
+    Say(Message(NotCarried, {weapon}));
     return;
   }
   // The weapon is named as the player typed it; empty means bare-handed.
@@ -68,8 +67,8 @@ void Character::Kill(const std::string& victim, const std::string& weapon) {
 void Character::Open(const std::string& door, const std::string& words) {
   if (Dead()) return;
   if (!words.empty()) {
-    Say("Usted se arrodilla, levanta los brazos y dice:");
-    Say(Clip(words + "!!!"));
+    Say(Message(WordsSaid));
+    Say(Message(WordsCried, {words}));
   }
   current_room_->OpenDoor(door, words);
 }
@@ -78,19 +77,19 @@ void Character::Cross(const std::string& name) {
   if (Dead()) return;
   const Thing* found = current_room_->Find(name);
   if (found == nullptr) {
-    Say(name.empty() ? Incomplete() : NotInPlace(name));
+    Say(name.empty() ? Message(Incomplete) : Message(NotInPlace, {name}));
     return;
   }
   if (!IsDoorKind(*found)) {
-    Say("Imposible de abrir.");
+    Say(Message(CannotCross));
     return;
   }
   const auto& door = static_cast<const Door&>(*found);
   Room* destination = door.OpenDestination();
   if (destination == nullptr) {
-    Say("OUCH! Usted se ha golpeado las narices.");
+    Say(Message(BumpedNose));
     if (EffectsEnabled) console::ThudSound();
-    Say("Trate de abrir antes.");
+    Say(Message(OpenFirst));
     return;
   }
   // The player is in the new room before a guarded door strikes.
@@ -100,7 +99,7 @@ void Character::Cross(const std::string& name) {
 
 void Character::Break(const std::string& thing, const std::string& tool) {
   if (!tool.empty() && belongings_.Find(tool) == nullptr) {
-    Say(NotCarried(tool));
+    Say(Message(NotCarried, {tool}));
     return;
   }
   current_room_->BreakThing(thing, tool);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/inventory.h"
 
-#include "platform/cp437.h"
+#include "world/world_messages.h"
 
 namespace world {
 
-using platform::literals::operator""_cp437;
+using enum WorldMessage;
 
 int Inventory::TotalWeight() const {
   int total = 0;
@@ -15,16 +15,16 @@ int Inventory::TotalWeight() const {
 
 void Inventory::ListContents() const {
   for (int i = 0; i < Count(); ++i) {
-    Say(Clip(At(i)->Name() + " (" + std::to_string(At(i)->Weight()) + ")"));
+    Say(Message(BelongingWeight, {At(i)->Name(), std::to_string(At(i)->Weight())}));
   }
   if (IsEmpty()) return;
   const int free_bags = kCarryLimit - TotalWeight();
   if (free_bags == 0) {
-    Say("Usted no puede ni con un átomo más."_cp437);
+    Say(Message(NoRoomLeft));
   } else if (free_bags == 1) {
-    Say("Usted está a punto de agotar sus capacidades."_cp437);
+    Say(Message(OneBagLeft));
   } else {
-    Say("Usted podría cargar "_cp437 + std::to_string(free_bags) + " bolsas más."_cp437);
+    Say(Message(BagsLeft, {std::to_string(free_bags)}));
   }
 }
 

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/room.h"
 
-#include "platform/cp437.h"
-#include "world/action_texts.h"
 #include "world/breakable.h"
 #include "world/doors.h"
+#include "world/world_messages.h"
 
 namespace world {
 
-using platform::literals::operator""_cp437;
+using enum WorldMessage;
 
 namespace {
 
 // The answer when the player named nothing, or named what is not here.
 void SayNotHere(const Room& room, const std::string& name) {
-  room.Say(name.empty() ? action_texts::Incomplete()
-                        : Clip("No puede hacer eso. " + action_texts::NotInPlace(name)));
+  room.Say(name.empty() ? Message(Incomplete) : Message(CannotDoThatNotInPlace, {name}));
 }
 
 }  // namespace
@@ -24,8 +22,8 @@ void Room::ListContents() const {
   for (int i = 0; i < Count(); ++i) Say(At(i)->Name());
 }
 
-Thing* Room::Find(const std::string& typed) const {
-  return FirstMatch([&](const Thing& entry) { return NameMatches(entry.Name(), typed); });
+Thing* Room::FindIn(console::Language language, const std::string& name) const {
+  return FirstMatch([&](const Thing& entry) { return NameMatches(entry.NameIn(language), name); });
 }
 
 std::unique_ptr<Thing> Room::TakeOut(const std::string& typed) {
@@ -41,12 +39,12 @@ void Room::OpenDoor(const std::string& name, const std::string& words) {
     return;
   }
   if (!IsDoorKind(*found)) {
-    Say("No puede hacer eso.");
+    Say(Message(CannotDoThat));
     return;
   }
   auto& door = static_cast<Door&>(*found);
   if (door.IsOpen()) {
-    Say("No es necesario.");
+    Say(Message(NoNeed));
     return;
   }
   if (door.TryOpen(words)) {
@@ -58,18 +56,18 @@ void Room::OpenDoor(const std::string& name, const std::string& words) {
       if (twin != nullptr && IsDoorKind(*twin)) {
         static_cast<Door&>(*twin).TryOpen(words);
       } else {
-        Say("Tenga cuidado. Por aquí se puede entrar, pero no se puede salir."_cp437);
+        Say(Message(NoWayBack));
       }
     }
-    Say("Ok.");
+    Say(Message(Done));
     return;
   }
   if (door.ExactKind() == Kind::RiddleDoor) return;  // it has asked its question
-  Say("Usted trata de abrir, pero no puede lograrlo.");
+  Say(Message(OpeningFails));
   if (words.empty()) {
-    Say("Necesita unas palabras mágicas."_cp437);
+    Say(Message(MagicWordsNeeded));
   } else {
-    Say(Clip("\"" + words + "\" no es la contraseña."_cp437));
+    Say(Message(WrongPassword, {words}));
   }
 }
 
@@ -80,20 +78,20 @@ void Room::BreakThing(const std::string& name, const std::string& tool) {
     return;
   }
   if (found->ExactKind() != Kind::Breakable) {
-    Say("Usted no puede romper eso.");
+    Say(Message(CannotBreak));
     return;
   }
   auto& breakable = static_cast<Breakable&>(*found);
   // One that hides nothing stays whole, so no empty entry is left behind.
   if (!breakable.CanBreakWith(tool) || breakable.HiddenThing() == nullptr) {
-    Say("Usted trata, pero no lo consigue.");
+    Say(Message(BreakingFails));
     return;
   }
   InsertAt(IndexOf(found), breakable.TakeHidden());
   // The broken thing takes no further part in the game.
   RemoveAndDestroy(found);
-  Say("CRASSSHHH!!!");
-  Say("¡Usted ha descubierto algo!"_cp437);
+  Say(Message(Crash));
+  Say(Message(SomethingDiscovered));
 }
 
 }  // namespace world

@@ -10,7 +10,7 @@ namespace world {
 // Too heavy to carry.
 class Room : public Thing {
  public:
-  Room(std::string name, std::string description)
+  Room(Names name, std::string description)
       : Room(std::move(name), std::move(description), kTooHeavyToCarry, Kind::Room) {}
 
   bool Visited() const { return visited_; }
@@ -18,8 +18,11 @@ class Room : public Thing {
 
   // Says the name of every entry, one line each.
   virtual void ListContents() const;
-  // The first entry whose name matches the typed text; none otherwise.
-  Thing* Find(const std::string& typed) const;
+  // The first entry whose name in the line's language matches the typed
+  // text; none otherwise.
+  Thing* Find(const std::string& typed) const { return FindIn(LineLanguage, typed); }
+  // The first entry whose name in that language matches; none otherwise.
+  Thing* FindIn(console::Language language, const std::string& name) const;
   // Find, then unlink what was found (it is not destroyed).
   std::unique_ptr<Thing> TakeOut(const std::string& typed);
   // Opens a door of this room by spoken words, and its twin on the far side.
@@ -28,7 +31,7 @@ class Room : public Thing {
   void BreakThing(const std::string& name, const std::string& tool);
 
  protected:
-  Room(std::string name, std::string description, uint8_t weight, Kind kind)
+  Room(Names name, std::string description, uint8_t weight, Kind kind)
       : Thing(std::move(name), std::move(description), weight, kind) {}
 
  private:

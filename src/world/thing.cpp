@@ -13,20 +13,18 @@ namespace world {
 
 bool OutputEnabled = true;
 bool EffectsEnabled = true;
+console::Language LineLanguage = console::Language::Spanish;
 
 std::string Clip(std::string text) {
   if (text.size() > kMaxText) text.resize(kMaxText);
   return text;
 }
 
-Thing::Thing(std::string name, std::string description, uint8_t weight)
+Thing::Thing(Names name, std::string description, uint8_t weight)
     : Thing(std::move(name), std::move(description), weight, Kind::Thing) {}
 
-Thing::Thing(std::string name, std::string description, uint8_t weight, Kind kind)
-    : name_(Clip(std::move(name))),
-      description_(Clip(std::move(description))),
-      weight_(weight),
-      kind_(kind) {}
+Thing::Thing(Names name, std::string description, uint8_t weight, Kind kind)
+    : name_(std::move(name)), description_(Clip(std::move(description))), weight_(weight), kind_(kind) {}
 
 namespace {
 

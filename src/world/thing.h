@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "console/edition.h"
 #include "world/collection.h"
 
 namespace world {
@@ -63,14 +64,40 @@ inline constexpr uint8_t kTooHeavyToCarry = kCarryLimit + 1;
 inline constexpr size_t kMaxText = 255;
 std::string Clip(std::string text);
 
-// Every object of the world: a list of what it owns, with a name, a
-// description and a weight in bags.
+// The language of the command line being carried out: what the line names
+// is looked for, and its weapons and tools compared, by the names of that
+// language. It stays until the next line is read.
+extern console::Language LineLanguage;
+
+// An object's name in each language of the game, clipped as texts are. A
+// name given once, or with an empty English form, is the same in both.
+class Names {
+ public:
+  // Implicit, so that an object of a single name is made from its name.
+  Names(std::string both) : spanish_(Clip(std::move(both))) {}
+  Names(const char* both) : Names(std::string(both)) {}
+  Names(std::string spanish, std::string english)
+      : spanish_(Clip(std::move(spanish))), english_(Clip(std::move(english))) {}
+
+  const std::string& In(console::Language language) const {
+    return language == console::Language::English && !english_.empty() ? english_ : spanish_;
+  }
+
+ private:
+  std::string spanish_;
+  std::string english_;
+};
+
+// Every object of the world: a list of what it owns, with a name in each
+// language, a description and a weight in bags.
 class Thing : public Collection<Thing> {
  public:
-  Thing(std::string name, std::string description, uint8_t weight);
+  Thing(Names name, std::string description, uint8_t weight);
 
   Kind ExactKind() const { return kind_; }
-  const std::string& Name() const { return name_; }
+  // The name the player is shown: in the edition's language.
+  const std::string& Name() const { return name_.In(console::Edition()); }
+  const std::string& NameIn(console::Language language) const { return name_.In(language); }
   const std::string& Description() const { return description_; }
   uint8_t Weight() const { return weight_; }
 
@@ -80,10 +107,10 @@ class Thing : public Collection<Thing> {
   void Say(const std::string& text) const;
 
  protected:
-  Thing(std::string name, std::string description, uint8_t weight, Kind kind);
+  Thing(Names name, std::string description, uint8_t weight, Kind kind);
 
  private:
-  std::string name_;
+  Names name_;
   std::string description_;
   uint8_t weight_;
   Kind kind_;

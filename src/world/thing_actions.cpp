@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The player's actions on things: looking, taking, dropping, weighing.
 #include "console/screen_window.h"
-#include "world/action_texts.h"
 #include "world/character.h"
+#include "world/world_messages.h"
 
 namespace world {
 
-using namespace action_texts;
+using enum WorldMessage;
 
 void Character::LookAround() {
   if (Dead()) return;
@@ -14,16 +14,16 @@ void Character::LookAround() {
     console::Window->Wipe();
     console::Window->StartParagraph();
   }
-  Say(Clip("Usted se encuentra en " + current_room_->Name() + "."));
+  Say(Message(WhereYouAre, {current_room_->Name()}));
   Say(current_room_->Description());
-  Say("Usted ve:");
+  Say(Message(YouSee));
   current_room_->ListContents();
 }
 
 void Character::Examine(const std::string& name) {
   if (Dead()) return;
   if (name.empty()) {
-    Say("¿Ver qué?"_cp437);
+    Say(Message(SeeWhat));
     return;
   }
   // What lies in the room comes before what is carried.
@@ -32,17 +32,17 @@ void Character::Examine(const std::string& name) {
   if (found != nullptr) {
     Say(found->Describe());
   } else {
-    Say(Clip(NotInPlace(name) + " Entre sus pertenencias tampoco."));
+    Say(Message(NotInPlaceNorCarried, {name}));
   }
 }
 
 void Character::ShowBelongings() {
   if (Dead()) return;
   if (belongings_.IsEmpty()) {
-    Say(NothingCarried());
+    Say(Message(NothingCarried));
     return;
   }
-  Say("Sus pertenecias son:");
+  Say(Message(BelongingsHeading));
   belongings_.ListContents();
 }
 
@@ -50,60 +50,60 @@ void Character::Take(const std::string& name) {
   if (Dead()) return;
   const Thing* found = current_room_->Find(name);
   if (found == nullptr) {
-    Say(name.empty() ? Incomplete() : NotInPlace(name));
+    Say(name.empty() ? Message(Incomplete) : Message(NotInPlace, {name}));
     return;
   }
   if (found->Weight() + belongings_.TotalWeight() > kCarryLimit) {
-    Say(found->Weight() > kCarryLimit ? "Usted no puede cargar con eso." : "Sería demasiado peso."_cp437);
+    Say(Message(found->Weight() > kCarryLimit ? TooHeavy : TooMuchWeight));
     return;
   }
   belongings_.Append(current_room_->TakeOut(name));
-  Say("Ok.");
+  Say(Message(Done));
 }
 
 void Character::Drop(const std::string& name) {
   if (Dead()) return;
   if (belongings_.Find(name) != nullptr) {
     current_room_->Append(belongings_.TakeOut(name));
-    Say("Ok.");
+    Say(Message(Done));
   } else {
-    Say(name.empty() ? Incomplete() : NotCarried(name));
+    Say(name.empty() ? Message(Incomplete) : Message(NotCarried, {name}));
   }
 }
 
 void Character::DropAll() {
   if (belongings_.IsEmpty()) {
-    Say(NothingCarried());
+    Say(Message(NothingCarried));
     return;
   }
   // The things reach the room in the order in which they were carried.
   while (!belongings_.IsEmpty()) current_room_->Append(belongings_.Remove(belongings_.At(0)));
-  Say("Usted deja todas sus pertencias en el suelo.");
+  Say(Message(AllDropped));
 }
 
 void Character::Weigh(const std::string& name) {
-  if (belongings_.Find("Balanza") == nullptr) {
-    Say("Usted no trae la balanza.");
+  // The scales are known by the name the world gives them, in Spanish.
+  constexpr console::Language kWorldNames = console::Language::Spanish;
+  if (belongings_.FindIn(kWorldNames, "Balanza") == nullptr) {
+    Say(Message(NoScales));
     return;
   }
   const Thing* found = belongings_.Find(name);
   if (found == nullptr) found = current_room_->Find(name);
   if (found == nullptr) {
-    Say(name.empty() ? Incomplete()
-                     : Clip("No hay \"" + name + "\" en este lugar. Ni en sus pertenencias tampoco."));
+    Say(name.empty() ? Message(Incomplete) : Message(NothingToWeigh, {name}));
     return;
   }
   if (found->ExactKind() != Kind::Thing || found->Weight() > kCarryLimit) {
-    Say("¡Se ha vuelto loco! ¿Cómo va a pesar eso?"_cp437);
+    Say(Message(CannotWeigh));
     return;
   }
-  if (SameText(found->Name(), "BALANZA")) {
-    Say("Usted trata infructuosamente de colocar la balanza sobre ella misma.");
+  if (SameText(found->NameIn(kWorldNames), "BALANZA")) {
+    Say(Message(ScalesOnThemselves));
     return;
   }
   const int weight = found->Weight();
-  Say("Usted coloca el objeto en el plato de la balanza.\rLa aguja indica " + std::to_string(weight) +
-      (weight == 1 ? " bolsa." : " bolsas."));
+  Say(weight == 1 ? Message(WeighedOneBag) : Message(WeighedBags, {std::to_string(weight)}));
 }
 
 }  // namespace world

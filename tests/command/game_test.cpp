@@ -2,6 +2,7 @@
 #include "command/game.h"
 
 #include "command/vocabulary.h"
+#include "edition_chosen.h"
 #include "small_world_game.h"
 
 namespace {
@@ -146,6 +147,29 @@ TEST_F(GameTest, EveryPrintableCodeTypedAfterACommandWordIsAnswered) {
     game().PrepareCommand();
     game().Execute();
     EXPECT_EQ(Said().size(), 1u) << code;
+  }
+}
+
+// The commands the game answers itself answer in the edition's language,
+// and the prompt is the edition's too.
+TEST_F(GameTest, InTheEnglishEditionTheGamesOwnAnswersAreEnglish) {
+  const testing_support::EditionChosen english(console::Language::English);
+  struct Case {
+    const char* line;
+    Lines answer;
+    const char* typed_after = "";
+  };
+  const Case cases[] = {
+      {"xyzzy", {"I do not understand you."}},
+      {"get all", {"You had better take things one at a time."}},
+      {"score", {"You have advanced 33%"}},
+      {"undo", {"There is nothing to undo."}},
+      {"save", {"Name of the trace file?", "There is nothing to save."}, "PARTIDA.TXT"},
+      {"run", {"Name of the trace file?", "Trace file not found."}, "NO-EXISTE.TRK"},
+  };
+  for (const Case& c : cases) {
+    NewGame();
+    EXPECT_EQ(Type(c.line, c.typed_after), c.answer) << c.line;
   }
 }
 

@@ -27,6 +27,7 @@ struct TextPair {
 const TextPair kTexts[] = {
     {"IntroductionText", console::IntroductionText, IntroductionText},
     {"AdviceText", console::AdviceText, AdviceText},
+    {"PageAdviceText", console::PageAdviceText, PageAdviceText},
 };
 
 // The English screens keep the Spanish layout: each line a row no wider than

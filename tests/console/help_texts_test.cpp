@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/edition.h"
+#include "console/help_texts_english.h"
 #include "game_text.h"
 
 namespace console {
@@ -184,38 +186,74 @@ TEST(HelpTexts, AdviceNamesEveryCommandWordKeyAndOption) {
   }
 }
 
+// The texts of each edition, and the names the page gives its buttons and
+// its menu in that edition's language.
+struct EditionTexts {
+  const char* name;
+  console::Language language;
+  std::span<const std::string_view> introduction;
+  std::span<const std::string_view> advice;
+  std::span<const std::string_view> page_advice;
+  std::vector<std::string_view> page_words;
+};
+
+const EditionTexts kEditions[] = {
+    {"Spanish",
+     Language::Spanish,
+     IntroductionText,
+     AdviceText,
+     PageAdviceText,
+     {"Abrir rastro...", "Reproducir sin mostrarlo (/I)", "Descargar rastro", "Continuar partida",
+      "Vista de texto", "Vista de pantalla", "menú"}},
+    {"English",
+     Language::English,
+     english::IntroductionText,
+     english::AdviceText,
+     english::PageAdviceText,
+     {"Open trace...", "Play without showing it (/I)", "Download trace", "Continue game", "Text view",
+      "Screen view", "menu"}},
+};
+
 TEST(HelpTexts, ThePagesAdviceDiffersOnlyWhereItSpeaksOfThePage) {
-  // The lines that differ, and every line on one row.
-  std::vector<std::size_t> differing;
-  for (std::size_t i = 0; i < kAdviceLineCount; ++i) {
-    SCOPED_TRACE(testing::Message() << "line " << i + 1 << ": " << PageAdviceText[i]);
-    const std::optional<std::string> line = GameBytes(PageAdviceText[i]);
-    ASSERT_TRUE(line.has_value()) << "outside code page 437";
-    EXPECT_LE(line->size(), 80u);
-    EXPECT_FALSE(HasStrayControl(*line));
-    if (PageAdviceText[i] != AdviceText[i]) differing.push_back(i);
-  }
-  // EJECUTAR's start-up lines, TERMINAR's last two, the technical notes.
-  EXPECT_EQ(differing.size(), 3u + 2u + 14u);
-  const std::span<const std::string_view> page(PageAdviceText);
-  for (std::string_view word : {"Abrir rastro...", "Reproducir sin mostrarlo (/I)", "Descargar rastro",
-                                "Continuar partida", "Vista de texto", "Vista de pantalla", "menú"}) {
-    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](std::string_view line) {
-      return line.find(word) != std::string_view::npos;
-    })) << word;
-  }
-  for (std::string_view line : page) {
-    EXPECT_EQ(line.find("--"), std::string_view::npos) << line;
-    EXPECT_EQ(line.find("morvandia "), std::string_view::npos) << line;
+  for (const EditionTexts& edition : kEditions) {
+    SCOPED_TRACE(edition.name);
+    // The lines that differ, and every line on one row.
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < kAdviceLineCount; ++i) {
+      SCOPED_TRACE(testing::Message() << "line " << i + 1 << ": " << edition.page_advice[i]);
+      const std::optional<std::string> line = GameBytes(edition.page_advice[i]);
+      ASSERT_TRUE(line.has_value()) << "outside code page 437";
+      EXPECT_LE(line->size(), 80u);
+      EXPECT_FALSE(HasStrayControl(*line));
+      if (edition.page_advice[i] != edition.advice[i]) differing.push_back(i);
+    }
+    // EJECUTAR's start-up lines, TERMINAR's last two, the technical notes.
+    EXPECT_EQ(differing.size(), 3u + 2u + 14u);
+    const std::span<const std::string_view> page = edition.page_advice;
+    for (std::string_view word : edition.page_words) {
+      EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](std::string_view line) {
+        return line.find(word) != std::string_view::npos;
+      })) << word;
+    }
+    for (std::string_view line : page) {
+      EXPECT_EQ(line.find("--"), std::string_view::npos) << line;
+      EXPECT_EQ(line.find("morvandia "), std::string_view::npos) << line;
+    }
   }
 }
 
-TEST(HelpTexts, TheAdviceShownIsChosenOnce) {
-  EXPECT_EQ(ChosenAdvice().data(), AdviceText.data());
-  ChooseAdvice(AdviceEdition::Page);
-  EXPECT_EQ(ChosenAdvice().data(), PageAdviceText.data());
-  ChooseAdvice(AdviceEdition::CommandLine);
-  EXPECT_EQ(ChosenAdvice().data(), AdviceText.data());
+TEST(HelpTexts, TheAdviceShownIsChosenOnceAndShownInTheEditionsLanguage) {
+  for (const EditionTexts& edition : kEditions) {
+    SCOPED_TRACE(edition.name);
+    ChooseEdition(edition.language);
+    EXPECT_EQ(ChosenIntroduction().data(), edition.introduction.data());
+    EXPECT_EQ(ChosenAdvice().data(), edition.advice.data());
+    ChooseAdvice(AdviceEdition::Page);
+    EXPECT_EQ(ChosenAdvice().data(), edition.page_advice.data());
+    ChooseAdvice(AdviceEdition::CommandLine);
+    EXPECT_EQ(ChosenAdvice().data(), edition.advice.data());
+  }
+  ChooseEdition(Language::Spanish);
 }
 
 // Whether a line is laid out for the eye: a gap of three blanks or more
@@ -227,24 +265,29 @@ bool LaidOutForTheEye(std::string_view line) {
 }
 
 TEST(HelpTexts, EveryLineLaidOutForTheEyeHasItsSentenceInTheTextsThePageShows) {
-  const std::vector<SpokenLines>& spoken = SpokenHelpLines();
-  std::vector<std::string_view> covered;
-  for (const SpokenLines& group : spoken) {
-    covered.insert(covered.end(), group.shown.begin(), group.shown.end());
-    EXPECT_FALSE(group.spoken.empty());
-    EXPECT_FALSE(LaidOutForTheEye(group.spoken)) << group.spoken;
-    // The group's lines stand one after the other in the page's advice.
-    const auto first = std::find(PageAdviceText.begin(), PageAdviceText.end(), group.shown.front());
-    ASSERT_NE(first, PageAdviceText.end()) << group.shown.front();
-    ASSERT_LE(group.shown.size(), static_cast<std::size_t>(PageAdviceText.end() - first));
-    EXPECT_TRUE(std::equal(group.shown.begin(), group.shown.end(), first)) << group.shown.front();
-  }
-  for (std::span<const std::string_view> text : {std::span<const std::string_view>(PageAdviceText),
-                                                 std::span<const std::string_view>(IntroductionText)}) {
-    for (std::string_view line : text) {
-      if (!LaidOutForTheEye(line)) continue;
-      EXPECT_NE(std::find(covered.begin(), covered.end(), line), covered.end())
-          << "no sentence for: " << line;
+  for (const EditionTexts& edition : kEditions) {
+    SCOPED_TRACE(edition.name);
+    ChooseEdition(edition.language);
+    const std::vector<SpokenLines>& spoken = SpokenHelpLines();
+    ChooseEdition(Language::Spanish);
+    const std::span<const std::string_view> page = edition.page_advice;
+    std::vector<std::string_view> covered;
+    for (const SpokenLines& group : spoken) {
+      covered.insert(covered.end(), group.shown.begin(), group.shown.end());
+      EXPECT_FALSE(group.spoken.empty());
+      EXPECT_FALSE(LaidOutForTheEye(group.spoken)) << group.spoken;
+      // The group's lines stand one after the other in the page's advice.
+      const auto first = std::find(page.begin(), page.end(), group.shown.front());
+      ASSERT_NE(first, page.end()) << group.shown.front();
+      ASSERT_LE(group.shown.size(), static_cast<std::size_t>(page.end() - first));
+      EXPECT_TRUE(std::equal(group.shown.begin(), group.shown.end(), first)) << group.shown.front();
+    }
+    for (std::span<const std::string_view> text : {page, edition.introduction}) {
+      for (std::string_view line : text) {
+        if (!LaidOutForTheEye(line)) continue;
+        EXPECT_NE(std::find(covered.begin(), covered.end(), line), covered.end())
+            << "no sentence for: " << line;
+      }
     }
   }
 }

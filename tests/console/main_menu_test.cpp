@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "awaited_text.h"
+#include "edition_chosen.h"
 #include "hosts/headless/headless_host.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
@@ -170,6 +171,28 @@ TEST(MenuTest, TellsTheHostItsEntriesOnTheScreensCellsAndTheSelection) {
     EXPECT_NE(shown.find(menu.entries[i].text), std::string::npos) << i;
     EXPECT_EQ(Cells(cells.column - 1, cells.row, 1)[0].attr, 0x07) << "the frame, left of the entry";
   }
+}
+
+// The English words, centred in the same box as the Spanish ones (an odd
+// blank after the word), reach the screen, the observers and the host.
+TEST(MenuTest, InEnglishTheEntriesAreTheEnglishWordsCentredAsTheSpanishAre) {
+  const testing_support::EditionChosen english(console::Language::English);
+  MenuMachine machine(false);
+  testing_support::ScreenRecorder recorder;
+  machine.host.TypeKeys("P\r");
+  ASSERT_EQ(Menu(32, 10), MenuIntroduction);
+  const char* rows[] = {"    Start     ", " Introduction ", "    Advice    ", "     Quit     "};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(Cells(32, 10 + i, 16),
+              Join({Painted(" ", 0x70), Painted(rows[i - 1], i == 2 ? 0x4F : 0x70), Painted(" ", 0x70)}))
+        << rows[i - 1];
+  }
+  const std::vector<std::string> words = {"Start", "Introduction", "Advice", "Quit"};
+  ASSERT_FALSE(recorder.menus.empty());
+  EXPECT_EQ(recorder.menus.back().entries, words);
+  const platform::Awaited& menu = machine.host.waits.at(1);
+  ASSERT_EQ(menu.entries.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(menu.entries[i].text, words[i]);
 }
 
 }  // namespace

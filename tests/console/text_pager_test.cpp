@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "awaited_text.h"
 #include "console/help_texts.h"
+#include "console/help_texts_english.h"
+#include "console/screen_transcript.h"
+#include "edition_chosen.h"
 #include "headless_machine.h"
 #include "screen_recorder.h"
 
@@ -165,6 +170,51 @@ TEST_F(TextPagerTest, TellsTheHostTheLinesInViewAndTheDrawnEscOfAHelpText) {
   ASSERT_EQ(host.waits.size(), 2u);
   EXPECT_EQ(testing_support::AwaitedText(host.waits[0]), "pager 1-2/2");
   EXPECT_FALSE(host.waits[0].escape.has_value()) << "no key legend drawn";
+}
+
+// Each help text's last page, in English, under its English heading; the
+// plain transcript says the lines in view in English.
+TEST_F(TextPagerTest, InEnglishTheHelpTextsComeUnderTheirEnglishHeadings) {
+  const testing_support::EditionChosen english(console::Language::English);
+  struct Case {
+    const char* what;
+    void (*show)();
+    AdviceEdition advice;
+    std::span<const std::string_view> text;
+    const char* heading_row;
+    const char* lines_in_view;
+  };
+  const Case cases[] = {
+      {"introduction", ShowIntroduction, AdviceEdition::CommandLine, english::IntroductionText,
+       "                                 Introduction", "Lines 10 to 32 of 32"},
+      {"advice", ShowAdvice, AdviceEdition::CommandLine, english::AdviceText,
+       "                                    Advice", "Lines 200 to 222 of 222"},
+      {"the page's advice", ShowAdvice, AdviceEdition::Page, english::PageAdviceText,
+       "                                    Advice", "Lines 200 to 222 of 222"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    char* written = nullptr;
+    size_t written_size = 0;
+    std::FILE* file = open_memstream(&written, &written_size);
+    ScreenTranscript transcript(file);
+    AddScreenObserver(&transcript);
+    ChooseAdvice(c.advice);
+    Press({kEnd});
+    c.show();
+    ChooseAdvice(AdviceEdition::CommandLine);
+    RemoveScreenObserver(&transcript);
+    std::fclose(file);
+    const std::string said(written, written_size);
+    std::free(written);
+
+    EXPECT_EQ(RowText(1), ShownRow(c.heading_row));
+    const size_t first = c.text.size() - 22;
+    for (int row = 2; row <= 24; ++row) {
+      EXPECT_EQ(RowText(row), ShownRow(c.text[first + static_cast<size_t>(row) - 3])) << "row " << row;
+    }
+    EXPECT_NE(said.find("\n" + std::string(c.lines_in_view) + "\n"), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "console/main_menu.h"
 #include "console/title_texts.h"
+#include "console/title_texts_english.h"
+#include "edition_chosen.h"
 #include "headless_machine.h"
 #include "screen_recorder.h"
 
@@ -40,6 +42,21 @@ TEST_F(TitleScreenTest, TellsEachLineOnceInTheOrderShown) {
       Cp437FromUtf8(kConjunctionLine),     Cp437FromUtf8(kCoPresenterLine),
       Cp437FromUtf8(kPresentationLine),    Cp437FromUtf8(kGameTitleLine),
       Cp437FromUtf8(kSubtitleLine)};
+  EXPECT_EQ(recorder.lines, expected);
+}
+
+TEST_F(TitleScreenTest, InEnglishTheEnglishLinesTakeThePlacesOfTheSpanishOnes) {
+  const testing_support::EditionChosen english(console::Language::English);
+  testing_support::ScreenRecorder recorder;
+  TitleScreen();
+  EXPECT_EQ(RowText(8), std::string(26, ' ') + std::string(english::kGameTitleLine) + std::string(28, ' '));
+  EXPECT_EQ(RowText(9), std::string(27, ' ') + std::string(english::kSubtitleLine) + std::string(29, ' '));
+  const std::vector<std::string> expected = {
+      Cp437FromUtf8(english::kEpigraphFirstLine),   Cp437FromUtf8(english::kEpigraphSecondLine),
+      Cp437FromUtf8(english::kEpigraphAttribution), Cp437FromUtf8(english::kPresenterLine),
+      Cp437FromUtf8(english::kConjunctionLine),     Cp437FromUtf8(english::kCoPresenterLine),
+      Cp437FromUtf8(english::kPresentationLine),    Cp437FromUtf8(english::kGameTitleLine),
+      Cp437FromUtf8(english::kSubtitleLine)};
   EXPECT_EQ(recorder.lines, expected);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/title_texts_english.h"
 #include "game_text.h"
 
 namespace console {
@@ -29,6 +30,15 @@ TEST(TitleTexts, EveryLineHasTheLengthOfItsPlace) {
       {"presentation", kPresentationLine, 9},
       {"title", kGameTitleLine, 26},
       {"subtitle", kSubtitleLine, 24},
+      {"English epigraph, first line", english::kEpigraphFirstLine, 33},
+      {"English epigraph, second line", english::kEpigraphSecondLine, 33},
+      {"English attribution", english::kEpigraphAttribution, 11},
+      {"English presenter", english::kPresenterLine, 17},
+      {"English conjunction", english::kConjunctionLine, 1},
+      {"English co-presenter", english::kCoPresenterLine, 4},
+      {"English presentation", english::kPresentationLine, 9},
+      {"English title", english::kGameTitleLine, 26},
+      {"English subtitle", english::kSubtitleLine, 24},
   };
   for (const Case& c : cases) {
     const std::optional<std::string> bytes = testing_support::GameBytes(c.text);
@@ -38,10 +48,11 @@ TEST(TitleTexts, EveryLineHasTheLengthOfItsPlace) {
 }
 
 TEST(TitleTexts, EpigraphHalvesAreIndentedAndEndTogether) {
-  EXPECT_EQ(kEpigraphFirstLine.front(), ' ');
-  EXPECT_EQ(kEpigraphSecondLine.front(), ' ');
-  EXPECT_NE(kEpigraphFirstLine.back(), ' ');
-  EXPECT_NE(kEpigraphSecondLine.back(), ' ');
+  for (const std::string_view line :
+       {kEpigraphFirstLine, kEpigraphSecondLine, english::kEpigraphFirstLine, english::kEpigraphSecondLine}) {
+    EXPECT_EQ(line.front(), ' ') << line;
+    EXPECT_NE(line.back(), ' ') << line;
+  }
 }
 
 }  // namespace

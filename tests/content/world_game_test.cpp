@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "content/room_catalogue.h"
+#include "content/room_catalogue_english.h"
+#include "content/world_texts_english.h"
+#include "edition_chosen.h"
 #include "winning_trace.h"
 #include "world/doors.h"
 #include "world_session.h"
@@ -286,6 +290,34 @@ TEST_F(WorldGameTest, TheOakDoorAppearsFromTheIceAndAnswersCharonsRiddle) {
   // The wizard's own door opened with it.
   Type("atravesar puerta de roble");
   EXPECT_EQ(player.CurrentRoom(), &RoomNo(54));
+}
+
+// The English edition, chosen before the world is made, as the program
+// chooses it at start-up.
+struct InEnglish {
+  testing_support::EditionChosen english{console::Language::English};
+};
+class EnglishWorldGameTest : public InEnglish, public WorldGameTest {};
+
+// The rooms are named and described, the objects described and the events
+// told in English; each room keeps its Spanish name as its other form.
+TEST_F(EnglishWorldGameTest, RoomsObjectsAndEventsSpeakEnglish) {
+  const auto utf8 = [](const std::string& text) { return platform::Utf8FromCp437(text); };
+  EXPECT_EQ(utf8(RoomNo(1).Name()), content::english::RoomCatalogue(1).name);
+  EXPECT_EQ(utf8(RoomNo(1).NameIn(console::Language::Spanish)), content::RoomCatalogue(1).name);
+  EXPECT_EQ(utf8(RoomNo(1).Description()), content::english::RoomCatalogue(1).description);
+  EXPECT_EQ(utf8(RoomNo(1).At(0)->Description()), content::world_texts_english::room01::kDescPuerta);
+
+  StandIn(55);
+  Type("kill wizard");
+  EXPECT_EQ(Events(), (Lines{"You only manage to wound the Wizard, who has mysteriously vanished.",
+                             "A voice is heard saying: \"Fool! You are going the wrong way.\""}));
+  StandIn(46);
+  Carry(15, "Needle");
+  Type("kill daughter with needle");
+  EXPECT_EQ(Events(), Lines{"An object has appeared where the Wizard's Daughter was."});
+  EXPECT_EQ(Names(46), (Lines{"Secret Door", "Chalice"}));
+  EXPECT_EQ(Type("read chalice").front(), "The following words are engraved on it:");
 }
 
 }  // namespace

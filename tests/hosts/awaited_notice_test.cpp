@@ -20,6 +20,8 @@ TEST(AwaitedNotice, EachWaitBecomesTheKindAndTheDetailsThePageReads) {
   help.escape = platform::CellRun{41, 25, 3};
   platform::Awaited pager = help;
   pager.escape.reset();
+  platform::Awaited file_name = platform::AwaitedOf(Kind::Line);
+  file_name.file_name = true;
   struct Case {
     platform::Awaited awaited;
     hosts::AwaitedNotice notice;
@@ -27,6 +29,7 @@ TEST(AwaitedNotice, EachWaitBecomesTheKindAndTheDetailsThePageReads) {
   const Case cases[] = {
       {platform::AwaitedOf(Kind::None), {"none", "{}"}},
       {platform::AwaitedOf(Kind::Line), {"line", "{}"}},
+      {file_name, {"line", R"({"file":true})"}},
       {platform::AwaitedOf(Kind::Key), {"key", "{}"}},
       {platform::AwaitedOf(Kind::YesNo), {"yesno", R"({"yes":"S","no":"N"})"}},
       {menu,

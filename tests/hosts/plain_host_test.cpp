@@ -185,7 +185,7 @@ std::vector<platform::Key> KeysOf(const std::string& input) {
   close(fds[1]);
   std::vector<platform::Key> keys;
   {
-    hosts::PlainHost host(fds[0], stdout);
+    hosts::PlainHost host(fds[0], stdout, {});
     for (platform::KeyEvent event = host.ReadKey(); event.kind == platform::KeyEvent::Kind::Key;
          event = host.ReadKey()) {
       keys.push_back(event.key);
@@ -246,7 +246,7 @@ TEST(PlainHostTest, AKeyAwaitedByAPauseTakesItsWholeLineAndTheLineIsSaid) {
     size_t said_size = 0;
     std::FILE* output = open_memstream(&said, &said_size);
     {
-      hosts::PlainHost host(fds[0], output);
+      hosts::PlainHost host(fds[0], output, {"(Pulse una tecla para seguir.)"});
       host.Awaiting(platform::AwaitedOf(platform::Awaited::Kind::Key));
       EXPECT_EQ(host.ReadKey().key, c.paused_key) << c.input;
       EXPECT_EQ(host.ReadKey().key, p) << c.input;

@@ -232,6 +232,42 @@ TEST_F(RecoveryProgramTest, AWinClearsItAndThenThereIsNothingToContinue) {
   EXPECT_EQ(Continue("").exit_code, 2);
 }
 
+// The notice names the command line that goes on in the edition played.
+TEST_F(RecoveryProgramTest, TheNoticeNamesTheCommandLineOfTheEditionPlayed) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string how;
+  };
+  const Case cases[] = {{{"--plain"}, " morvandia --continue\n"},
+                        {{"--plain", "--lang=en"}, " morvandia --lang=en --continue\n"}};
+  for (const Case& c : cases) {
+    const testing_support::Result ended = RunProgram(c.arguments, kMenuStart + "abrir puerta\nterminar\nn\n");
+    ASSERT_GE(ended.errors.size(), c.how.size());
+    EXPECT_EQ(ended.errors.substr(ended.errors.size() - c.how.size()), c.how) << ended.errors;
+  }
+}
+
+// Nothing of the edition is kept with a game: it goes on in the one chosen
+// now, where an English command is understood in the English edition alone.
+TEST_F(RecoveryProgramTest, AGameGoesOnInTheEditionChosenNow) {
+  RunProgram({"--plain", "--lang=en"}, kMenuStart + "open door\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    bool understood;
+  };
+  const Case cases[] = {
+      {{"--plain", "--continue"}, false},
+      {{"--plain", "--lang=en", "--continue"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const testing_support::Result resumed = RunProgram(c.arguments, "LOOK\n");
+    const std::string answer = testing_support::AnswerTo(resumed.output, "LOOK");
+    ASSERT_NE(answer, "") << resumed.output;
+    EXPECT_EQ(answer != "No le comprendo." && answer != "I do not understand you.", c.understood) << answer;
+  }
+}
+
 TEST_F(RecoveryProgramTest, ContinueNamesNoTrace) {
   EXPECT_EQ(RunProgram({"--continue", "pasillo.trk"}, "").exit_code, 2);
   EXPECT_EQ(RunProgram({"--continue", "--", "/I"}, "").exit_code, 2);

@@ -230,26 +230,35 @@ TEST(TerminalProgramLookTest, WithoutColourOrUnicodeTheScreenIsMonochromeAndAsci
 }
 
 // A terminal that curses does not know, or one that cannot put the cursor
-// on a cell, is refused at once; the message names the way to play without.
+// on a cell, is refused at once; the message names the way to play without,
+// in the edition's language.
 TEST(TerminalProgramStartTest, ATerminalThatCannotShowTheScreenIsRefusedWithTwo) {
   struct Case {
     const char* term;
+    bool english;
     const char* message;
+    const char* advice;
   };
   const Case cases[] = {
-      {"TERM=dumb", "el terminal \"dumb\" no puede situar el cursor"},
-      {"TERM=no-such-terminal", "no se conoce el terminal \"no-such-terminal\""},
+      {"TERM=dumb", false, "el terminal \"dumb\" no puede situar el cursor",
+       "con la opción --plain se juega sin terminal."},
+      {"TERM=no-such-terminal", false, "no se conoce el terminal \"no-such-terminal\"",
+       "con la opción --plain se juega sin terminal."},
+      {"TERM=dumb", true, "the terminal \"dumb\" cannot place the cursor",
+       "; the --plain option plays without a terminal."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.term);
+    SCOPED_TRACE(c.message);
     PtyTerminal terminal(80, 25);
-    terminal.Start(GameCommand(), {c.term});
+    std::vector<std::string> command = GameCommand();
+    if (c.english) command.insert(command.begin() + 1, "--lang=en");
+    terminal.Start(command, {c.term});
     EXPECT_EQ(terminal.WaitForExit(), 2);
     // The message as one line, without the rows the terminal broke it into.
     std::string text = terminal.Text();
     std::erase(text, '\n');
     EXPECT_NE(text.find(c.message), std::string::npos) << text;
-    EXPECT_NE(text.find("con la opción --plain se juega sin terminal."), std::string::npos) << text;
+    EXPECT_NE(text.find(c.advice), std::string::npos) << text;
   }
 }
 

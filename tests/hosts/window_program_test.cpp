@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "piped_program.h"
 #include "temporary_folder.h"
@@ -35,12 +36,21 @@ TEST(WindowProgramTest, AnInterruptATerminationAndAHangUpEndTheGameWithOne) {
 // Without a display SDL falls back to a driver that shows nothing; the game
 // would run unseen until killed. It is refused as a window that cannot open.
 TEST(WindowProgramTest, WithoutADisplayTheWindowIsRefusedWithTwo) {
-  RunningProgram program({"--window", "--mute"}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
-  const RunningProgram::Ended ended = program.Finish();
-  EXPECT_EQ(ended.exit_code, 2);
-  EXPECT_NE(ended.errors.find("morvandia: no se puede abrir la ventana: no hay pantalla donde mostrarla\n"),
-            std::string::npos)
-      << ended.errors;
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--window", "--mute"}, "morvandia: no se puede abrir la ventana: no hay pantalla donde mostrarla\n"},
+      {{"--window", "--mute", "--lang=en"},
+       "morvandia: cannot open the window: there is no display to show it on\n"},
+  };
+  for (const Case& c : cases) {
+    RunningProgram program(c.arguments, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    const RunningProgram::Ended ended = program.Finish();
+    EXPECT_EQ(ended.exit_code, 2);
+    EXPECT_NE(ended.errors.find(c.error), std::string::npos) << ended.errors;
+  }
 }
 
 }  // namespace

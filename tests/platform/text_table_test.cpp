@@ -17,7 +17,8 @@ static_assert(!platform::EveryKeyInPlace(
     std::array<platform::TextEntry<Sample>, 2>{{{Sample::Second, "Ok."}, {Sample::First, "¿Qué?"}}}, 2));
 static_assert(!platform::EveryKeyInPlace(
     std::array<platform::TextEntry<Sample>, 2>{{{Sample::First, "¿Qué?"}, {Sample::First, "Ok."}}}, 2));
-static_assert(!platform::EveryKeyInPlace(std::array<platform::TextEntry<Sample>, 1>{{{Sample::First, "¿Qué?"}}}, 2));
+static_assert(
+    !platform::EveryKeyInPlace(std::array<platform::TextEntry<Sample>, 1>{{{Sample::First, "¿Qué?"}}}, 2));
 
 TEST(TextTableTest, HoldsEachTextInCodePage437ByItsKey) {
   const platform::TextTable table(kInPlace);

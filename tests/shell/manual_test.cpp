@@ -43,7 +43,7 @@ TEST(ManualTest, NamesEveryOptionOfTheUsageAndTheAdvice) {
   ASSERT_FALSE(manual.empty()) << MORVANDIA_MANUAL;
   std::string advice;
   for (std::string_view line : console::AdviceText) advice += std::string(line) + "\n";
-  std::set<std::string> options = OptionsIn(shell::UsageText());
+  std::set<std::string> options = OptionsIn(shell::UsageText(console::Language::Spanish));
   options.merge(OptionsIn(advice));
   const std::set<std::string> in_manual = OptionsIn(manual);
   for (const std::string& option : options) EXPECT_TRUE(in_manual.contains(option)) << option;
@@ -57,26 +57,38 @@ TEST(ManualTest, EnglishPageNamesEveryOptionOfTheUsageAndBothAdvices) {
   std::string advice;
   for (std::string_view line : console::AdviceText) advice += std::string(line) + "\n";
   for (std::string_view line : console::english::AdviceText) advice += std::string(line) + "\n";
-  std::set<std::string> options = OptionsIn(shell::UsageText());
+  std::set<std::string> options = OptionsIn(shell::UsageText(console::Language::Spanish));
+  options.merge(OptionsIn(shell::UsageText(console::Language::English)));
   options.merge(OptionsIn(advice));
   const std::set<std::string> in_manual = OptionsIn(manual);
   for (const std::string& option : options) EXPECT_TRUE(in_manual.contains(option)) << option;
 }
 
-// --version prints as GNU programs do, and the manual page gives the same
-// licence.
+// --version prints as GNU programs do, and each manual page gives the same
+// licence in its language.
 TEST(ManualTest, VersionGivesTheBuildsVersionAndTheLicenceTheManualGives) {
-  std::vector<std::string> lines;
-  std::istringstream version(shell::VersionText());
-  for (std::string line; std::getline(version, line);) lines.push_back(line);
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "morvandia " MORVANDIA_VERSION);
-  EXPECT_EQ(lines[1].rfind("Copyright (C) ", 0), 0u) << lines[1];
-  const std::string licence = lines[2].substr(0, lines[2].find(" <"));
-  EXPECT_EQ(licence, "Licencia GPLv2+: GNU GPL versión 2 o posterior");
-  std::string manual = Manual();
-  std::replace(manual.begin(), manual.end(), '\n', ' ');
-  EXPECT_NE(manual.find(licence), std::string::npos);
+  struct Case {
+    console::Language language;
+    const char* manual;
+    std::string licence;
+  };
+  const Case cases[] = {
+      {console::Language::Spanish, MORVANDIA_MANUAL, "Licencia GPLv2+: GNU GPL versión 2 o posterior"},
+      {console::Language::English, MORVANDIA_ENGLISH_MANUAL, "License GPLv2+: GNU GPL version 2 or later"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.manual);
+    std::vector<std::string> lines;
+    std::istringstream version(shell::VersionText(c.language));
+    for (std::string line; std::getline(version, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "morvandia " MORVANDIA_VERSION);
+    EXPECT_EQ(lines[1].rfind("Copyright (C) ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].substr(0, lines[2].find(" <")), c.licence);
+    std::string manual = Manual(c.manual);
+    std::replace(manual.begin(), manual.end(), '\n', ' ');
+    EXPECT_NE(manual.find(c.licence), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -230,6 +230,19 @@ TEST_F(StartUpReplayTest, ATraceOnTheCommandLineReplaysVisiblyBeforeTheGreeting)
                                                     "¿Qué desea hacer?"}));
 }
 
+TEST_F(StartUpReplayTest, TheHostIsToldWhichLineIsATraceName) {
+  Write("A.TRK", "porciento\r\n");
+  ProgramRun run;
+  run.host.TypeKeys("salvar\rB.TRK\rTERMINAR\rn");
+  run.Start({"A.TRK", ""});
+  std::vector<std::string> lines;
+  for (const std::string& wait : testing_support::AwaitedTexts(run.host.waits)) {
+    if (wait.starts_with("line")) lines.push_back(wait);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"line", "line file", "line"}));
+  EXPECT_EQ(Read("B.TRK"), "porciento\r\n");
+}
+
 TEST_F(StartUpReplayTest, SlashISilencesTheReplayInAnyCase) {
   Write("A.TRK", "porciento\r\n");
   for (const char* switches : {"/I", "/i"}) {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "piped_program.h"
+
 namespace {
 
+using console::Language;
 using shell::HostChoice;
 using shell::ParseOptions;
 
@@ -91,6 +94,91 @@ TEST(OptionsTest, EachDisplayChoiceStandsForItsAdapter) {
     EXPECT_EQ(facts->video_mode, c.video_mode) << static_cast<int>(c.choice);
   }
   EXPECT_FALSE(shell::ChosenDisplay(shell::DisplayChoice::Host).has_value());
+}
+
+// Every fault is said in the language the whole line chooses; one about the
+// language itself, in both.
+TEST(OptionsTest, TheLanguageIsChosenAndFaultsAreSaidInIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Language language;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, Language::Spanish, ""},
+      {{"--lang=en"}, Language::English, ""},
+      {{"--lang", "en", "A.TRK"}, Language::English, ""},
+      {{"--help", "--lang=en"}, Language::English, ""},
+      {{"--lang=en", "--lang=es"}, Language::Spanish, ""},
+      {{"--", "--lang=en"}, Language::Spanish, ""},
+      {{"--display=hercules"}, Language::Spanish, "--display es vga, ega, cga o mono, no \"hercules\""},
+      {{"--display=hercules", "--lang=en"},
+       Language::English,
+       "--display is vga, ega, cga or mono, not \"hercules\""},
+      {{"--lang=en", "--nada", "--colors=256"}, Language::English, "unknown option: --nada"},
+      {{"--lang=en", "--continue", "A.TRK"},
+       Language::English,
+       "--continue goes on with the last game; it takes no TRACE or /I"},
+      {{"--lang=fr"},
+       Language::Spanish,
+       "--lang es en o es, no \"fr\"\nmorvandia: --lang is en or es, not \"fr\""},
+      {{"--lang=en", "--lang", "EN"},
+       Language::English,
+       "--lang es en o es, no \"EN\"\nmorvandia: --lang is en or es, not \"EN\""},
+      {{"--lang"},
+       Language::Spanish,
+       "--lang necesita una lengua: en o es\nmorvandia: --lang needs a language: en or es"},
+      {{"--lang="},
+       Language::Spanish,
+       "--lang necesita una lengua: en o es\nmorvandia: --lang needs a language: en or es"},
+  };
+  for (const Case& c : cases) {
+    const shell::Options options = ParseOptions(c.arguments);
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(options.language, c.language);
+    EXPECT_EQ(options.error, c.error);
+  }
+}
+
+TEST(OptionsTest, HelpAndVersionAreInTheLanguageChosenAndABadOneEndsWithTwo) {
+  using testing_support::RunProgram;
+  for (const auto& arguments :
+       {std::vector<std::string>{"--lang=en", "--help"}, {"--help", "--lang", "en"}}) {
+    const testing_support::Result result = RunProgram(arguments, "");
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.output, shell::UsageText(Language::English));
+  }
+  EXPECT_EQ(RunProgram({"--lang=en", "--version"}, "").output, shell::VersionText(Language::English));
+  EXPECT_EQ(RunProgram({"--lang=es", "--version"}, "").output, shell::VersionText(Language::Spanish));
+  const testing_support::Result bad = RunProgram({"--lang=fr", "--plain"}, "\n");
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_EQ(bad.output, "");
+  EXPECT_EQ(bad.errors,
+            "morvandia: --lang es en o es, no \"fr\"\n"
+            "morvandia: --lang is en or es, not \"fr\"\n\n" +
+                shell::UsageText(Language::Spanish));
+}
+
+// The edition the game is played in is the one the command line chose: an
+// English command is understood in the English edition alone.
+TEST(OptionsTest, TheGameIsPlayedInTheEditionChosen) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool understood;
+  };
+  const Case cases[] = {
+      {{"--plain"}, false},
+      {{"--plain", "--lang=es"}, false},
+      {{"--lang=en", "--plain"}, true},
+      {{"--plain", "--lang", "en"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const std::string answer = testing_support::AnswerTo(
+        testing_support::RunProgram(c.arguments, "\nLOOK\nTERMINAR\nn\n").output, "LOOK");
+    ASSERT_NE(answer, "");
+    EXPECT_EQ(answer != "No le comprendo." && answer != "I do not understand you.", c.understood) << answer;
+  }
 }
 
 }  // namespace

@@ -5,16 +5,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/help_texts.h"
+#include "console/help_texts_english.h"
 #include "console/key_code.h"
 #include "console/main_menu.h"
 #include "console/screen_window.h"
 #include "console/text_pager.h"
 #include "console/title_texts.h"
+#include "console/title_texts_english.h"
+#include "edition_chosen.h"
 #include "headless_machine.h"
 #include "platform/cp437.h"
 
@@ -78,32 +83,48 @@ TEST_F(PageLinesTest, AHelpPageSaysOnlyTheLinesItsMoveBroughtIntoView) {
 }
 
 TEST_F(PageLinesTest, PagingThroughTheAdviceSaysEachLineOnceWithItsLayoutAsSentences) {
-  console::ChooseAdvice(console::AdviceEdition::Page);
-  Press(std::vector<Key>(12, kPgDn));
-  Press({kEsc});
-  console::ShowAdvice();
-  console::ChooseAdvice(console::AdviceEdition::CommandLine);
+  struct Edition {
+    bool english;
+    std::span<const std::string_view> page_advice;
+    const char* heading;
+    const char* lines_in_view;
+  };
+  const Edition editions[] = {
+      {false, console::PageAdviceText, "Consejos", "Líneas "},
+      {true, console::english::PageAdviceText, "Advice", "Lines "},
+  };
+  for (const Edition& edition : editions) {
+    SCOPED_TRACE(edition.heading);
+    std::optional<testing_support::EditionChosen> english;
+    if (edition.english) english.emplace(console::Language::English);
+    const size_t said_before = Said().size();
+    console::ChooseAdvice(console::AdviceEdition::Page);
+    Press(std::vector<Key>(12, kPgDn));
+    Press({kEsc});
+    console::ShowAdvice();
+    console::ChooseAdvice(console::AdviceEdition::CommandLine);
 
-  // The text as it reads aloud: each group of lines laid out for the eye
-  // as its sentence, where its first line stands, and no bullets.
-  std::vector<std::string> expected;
-  const std::vector<console::SpokenLines>& spoken = console::SpokenHelpLines();
-  for (size_t i = 0; i < console::kAdviceLineCount; ++i) {
-    const std::string_view line = console::PageAdviceText[i];
-    const auto group = std::find_if(spoken.begin(), spoken.end(), [&](const console::SpokenLines& g) {
-      return std::find(g.shown.begin(), g.shown.end(), line) != g.shown.end();
-    });
-    if (group == spoken.end()) {
-      expected.emplace_back(line.starts_with("■ ") ? line.substr(std::string_view("■ ").size()) : line);
-    } else if (group->shown.front() == line) {
-      expected.emplace_back(group->spoken);
+    // The text as it reads aloud: each group of lines laid out for the eye
+    // as its sentence, where its first line stands, and no bullets.
+    std::vector<std::string> expected;
+    const std::vector<console::SpokenLines>& spoken = console::SpokenHelpLines();
+    for (const std::string_view line : edition.page_advice) {
+      const auto group = std::find_if(spoken.begin(), spoken.end(), [&](const console::SpokenLines& g) {
+        return std::find(g.shown.begin(), g.shown.end(), line) != g.shown.end();
+      });
+      if (group == spoken.end()) {
+        expected.emplace_back(line.starts_with("■ ") ? line.substr(std::string_view("■ ").size()) : line);
+      } else if (group->shown.front() == line) {
+        expected.emplace_back(group->spoken);
+      }
     }
+    std::vector<std::string> said;
+    const std::vector<std::string> all = Said();
+    for (size_t i = said_before; i < all.size(); ++i) {
+      if (!all[i].starts_with(edition.lines_in_view) && all[i] != edition.heading) said.push_back(all[i]);
+    }
+    EXPECT_EQ(said, expected);
   }
-  std::vector<std::string> said;
-  for (const std::string& line : Said()) {
-    if (!line.starts_with("Líneas ") && line != "Consejos") said.push_back(line);
-  }
-  EXPECT_EQ(said, expected);
 }
 
 TEST_F(PageLinesTest, TheReadBackStandsAloneUnderItsHeadingAndLeavingItIsSaid) {
@@ -117,7 +138,7 @@ TEST_F(PageLinesTest, TheReadBackStandsAloneUnderItsHeadingAndLeavingItIsSaid) {
   host.TypeKeys("mirar\r");
   window.ReadLine();
   EXPECT_EQ(Said(), (std::vector<std::string>{"Hola.", "Texto de la partida", "Líneas 1 a 2 de 2", "Hola.",
-                                              "► ", shell::PageLines::kReadBackLeft, "► mirar"}));
+                                              "► ", "Fin del texto de la partida.", "► mirar"}));
 }
 
 TEST_F(PageLinesTest, TheMenuListsItsEntriesOnceThenSaysTheOneAMoveSelects) {
@@ -136,6 +157,50 @@ TEST_F(PageLinesTest, TheAnswerToAQuestionIsSaid) {
   EXPECT_EQ(std::vector<bool>(std::begin(answers), std::end(answers)),
             (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(Said(), (std::vector<std::string>{"► Sí", "► No", "► No", "► No"}));
+}
+
+// The title, the menu, a help page, the answers and the text read back, as
+// the English edition says them; the question awaits Y or N.
+TEST_F(PageLinesTest, InEnglishEachIsSaidInEnglish) {
+  const testing_support::EditionChosen english(console::Language::English);
+  console::TellLineShown(platform::Cp437FromUtf8(console::english::kGameTitleLine));
+  console::PrepareMenu();
+  Press({kDown, kEnter});
+  console::Menu(32, 12);
+  Press({kPgDn, kEsc});
+  console::ShowIntroduction();
+  host.TypeKeys("ysN");
+  const bool answers[] = {console::ReadYesOrNo(), console::ReadYesOrNo(), console::ReadYesOrNo()};
+  EXPECT_EQ(std::vector<bool>(std::begin(answers), std::end(answers)),
+            (std::vector<bool>{true, false, false}));
+  ASSERT_FALSE(host.waits.empty());
+  const auto question = std::find_if(host.waits.begin(), host.waits.end(), [](const platform::Awaited& wait) {
+    return wait.kind == platform::Awaited::Kind::YesNo;
+  });
+  ASSERT_NE(question, host.waits.end());
+  EXPECT_EQ(question->yes, 'Y');
+  EXPECT_EQ(question->no, 'N');
+  console::InitWindowSettings();
+  console::SetTypingDelay(0);
+  console::ScreenWindow window(console::kGameWindow);
+  window.AddObserver(&lines);
+  window.OpenScreen();
+  window.WriteLine("Hello.");
+  Press({kPgUp, kEsc});
+  host.TypeKeys("look\r");
+  window.ReadLine();
+
+  std::vector<std::string> expected = {"Morvandia II",       "",       "► Start",        "  Introduction",
+                                       "  Advice",           "  Quit", "► Introduction", "Introduction",
+                                       "Lines 1 to 23 of 32"};
+  for (size_t i = 0; i < 23; ++i) expected.emplace_back(console::english::IntroductionText[i]);
+  expected.emplace_back("Lines 24 to 32 of 32");
+  for (size_t i = 23; i < 32; ++i) expected.emplace_back(console::english::IntroductionText[i]);
+  for (const char* line : {"► Yes", "► No", "► No", "Hello.", "Game text", "Lines 1 to 2 of 2", "Hello.",
+                           "► ", "End of the game's text.", "► look"}) {
+    expected.emplace_back(line);
+  }
+  EXPECT_EQ(Said(), expected);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "console/blank_trim.h"
 #include "console/help_texts.h"
+#include "console/help_texts_english.h"
 #include "console/title_texts.h"
+#include "console/title_texts_english.h"
 #include "piped_program.h"
 
 namespace {
@@ -57,6 +59,31 @@ TEST(PlainScreensTest, ATraceOnTheCommandLineSkipsTheTitleAndTheMenu) {
       testing_support::RunProgram({"--plain", "/nonexistent/RASTRO.TRK"}, "TERMINAR\nn");
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.output.rfind("Inicializando la morvandia...\n", 0), 0u) << result.output;
+}
+
+// The English edition's title, menu and help page, as the Spanish ones but
+// in English.
+TEST(PlainScreensTest, InEnglishTheTitleTheMenuAndAHelpTextReadInEnglish) {
+  const testing_support::Result result =
+      testing_support::RunProgram({"--plain", "--lang=en"}, "\x1b[B\n\x1b\n\x1b[A\n");
+  EXPECT_EQ(result.exit_code, 0);
+  std::string expected = Lines(
+      {console::TrimBlanks(console::english::kEpigraphFirstLine),
+       console::TrimBlanks(console::english::kEpigraphSecondLine), console::english::kEpigraphAttribution,
+       console::TrimBlanks(console::english::kPresenterLine), console::english::kConjunctionLine,
+       console::english::kCoPresenterLine, console::TrimBlanks(console::english::kPresentationLine),
+       console::TrimBlanks(console::english::kGameTitleLine), console::english::kSubtitleLine});
+  const char* entries[] = {"Start", "Introduction", "Advice", "Quit"};
+  for (int selected : {1, 2}) {
+    expected += "\n";
+    for (int i = 1; i <= 4; ++i)
+      expected += (i == selected ? "► " : "  ") + std::string(entries[i - 1]) + "\n";
+  }
+  expected += "Introduction\nLines 1 to 23 of 32\n";
+  for (size_t line = 0; line < 23; ++line)
+    expected += std::string(console::english::IntroductionText[line]) + "\n";
+  EXPECT_EQ(result.output.substr(0, expected.size()), expected);
+  EXPECT_NE(result.output.find("\n► Quit\n"), std::string::npos);
 }
 
 }  // namespace

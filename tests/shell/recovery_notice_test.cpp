@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "edition_chosen.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -50,6 +51,7 @@ TEST(RecoveryNoticeTest, AfterAFailedWriteSaysWhatContinuingResumes) {
     int revision;  // of that history: 1 when commands were taken back
     const char* how_to_continue;
     std::string notice;  // empty: the one that names this run's trace
+    console::Language edition = console::Language::Spanish;
   };
   const std::string failed = "morvandia: no se pudo guardar el final de la partida. Para seguirla ";
   const Case cases[] = {
@@ -82,8 +84,18 @@ TEST(RecoveryNoticeTest, AfterAFailedWriteSaysWhatContinuingResumes) {
        "morvandia --continue",
        failed + "como se guardó por última vez: morvandia --continue"},
       {"nothing kept", {}, false, {"abrir puerta"}, 0, "morvandia --continue", ""},
+      {"three not kept, in English",
+       {"open door"},
+       false,
+       {"open door", "enter door", "score", "look"},
+       0,
+       "morvandia --lang=en --continue",
+       "morvandia: could not keep the end of the game. To go on with it without its last 3 commands: "
+       "morvandia --lang=en --continue",
+       console::Language::English},
   };
   for (const Case& c : cases) {
+    const testing_support::EditionChosen edition(c.edition);
     const testing_support::TemporaryFolder root("recovery-notice");
     const std::string folder = (root / "morvandia").string();
     if (c.claimed) {

@@ -9,14 +9,15 @@
 namespace testing_support {
 
 // A wait in a few words, for comparing sequences of them: "none", "line",
-// "key", "yesno", "menu <selected from 0>", "pager <first>-<last>/<count>".
+// "line file" (a file's name), "key", "yesno", "menu <selected from 0>",
+// "pager <first>-<last>/<count>".
 inline std::string AwaitedText(const platform::Awaited& awaited) {
   using Kind = platform::Awaited::Kind;
   switch (awaited.kind) {
     case Kind::None:
       return "none";
     case Kind::Line:
-      return "line";
+      return awaited.file_name ? "line file" : "line";
     case Kind::Key:
       return "key";
     case Kind::YesNo:

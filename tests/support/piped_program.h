@@ -209,4 +209,14 @@ inline Result RunProgram(const std::vector<std::string>& arguments, const std::s
   return ended;
 }
 
+// The line the plain host wrote right after its read of `typed` ("► typed");
+// empty when it read no such line.
+inline std::string AnswerTo(const std::string& output, const std::string& typed) {
+  const std::string read = "\u25BA " + typed + "\n";
+  const size_t at = output.find(read);
+  if (at == std::string::npos) return "";
+  const size_t start = at + read.size();
+  return output.substr(start, output.find('\n', start) - start);
+}
+
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 
 #include "command/game.h"
 #include "command/vocabulary.h"
+#include "console/edition.h"
 #include "game_window_machine.h"
 #include "small_world.h"
 
@@ -42,7 +43,8 @@ class SmallWorldGame : public GameWindowMachine {
     Said();
     game().ReadCommand();
     Lines prompt = Said();
-    EXPECT_EQ(prompt, (Lines{"", "¿Qué desea hacer?"}));
+    const bool english = console::Edition() == console::Language::English;
+    EXPECT_EQ(prompt, (Lines{"", english ? "What do you want to do?" : "¿Qué desea hacer?"}));
     game().PrepareCommand();
     game().Execute();
     return Said();

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """The game's page in Debian's Chromium, headless, driven by its chromedriver
-through Selenium: what the browser test and the page's benchmark share."""
+through Selenium: what the browser tests and the page's benchmarks share."""
 import sys
 import time
 
@@ -18,6 +18,20 @@ def browser(*arguments):
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--window-size=1100,800", *arguments):
         options.add_argument(argument)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def phone(width, height):
+    """Headless Chromium as a phone: its mobile emulation with touch, a
+    screen of `width` by `height` CSS pixels at a device scale factor of 3."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    options.add_argument("--headless=new")
+    options.add_argument("--no-sandbox")
+    options.add_experimental_option("mobileEmulation", {
+        "deviceMetrics": {"width": width, "height": height, "pixelRatio": 3.0, "touch": True, "mobile": True},
+        "userAgent": "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
+                     "Chrome/126.0 Mobile Safari/537.36"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 

@@ -19,18 +19,27 @@ target_link_options(morvandia_web PRIVATE
   --js-library ${browser_dir}/page_library.js)
 set_property(TARGET morvandia_web APPEND PROPERTY LINK_DEPENDS ${browser_dir}/page_library.js)
 
-# The page's own scripts, each beside page.html and put inside the page in
-# place of its <script src="NAME"></script>.
+# The page's own scripts and styles, each beside page.html and put inside
+# the page in place of its <script src="NAME"></script> or its
+# <link rel="stylesheet" href="NAME">.
 set(page_scripts
   page_storage.js
+  page_typing.js
+  page_text_view.js
+)
+set(page_styles
+  page_text_view.css
 )
 list(TRANSFORM page_scripts PREPEND ${browser_dir}/ OUTPUT_VARIABLE page_script_files)
 list(JOIN page_scripts "," page_script_names)
+list(TRANSFORM page_styles PREPEND ${browser_dir}/ OUTPUT_VARIABLE page_style_files)
+list(JOIN page_styles "," page_style_names)
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/morvandia.html
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${browser_dir}/page.html -DSCRIPT=$<TARGET_FILE:morvandia_web>
-          -DPAGE_SCRIPTS=${page_script_names} -DOUTPUT=${PROJECT_BINARY_DIR}/morvandia.html
-          -P ${browser_dir}/embed_script.cmake
-  DEPENDS morvandia_web ${browser_dir}/page.html ${page_script_files} ${browser_dir}/embed_script.cmake
+          -DPAGE_SCRIPTS=${page_script_names} -DPAGE_STYLES=${page_style_names}
+          -DOUTPUT=${PROJECT_BINARY_DIR}/morvandia.html -P ${browser_dir}/embed_script.cmake
+  DEPENDS morvandia_web ${browser_dir}/page.html ${page_script_files} ${page_style_files}
+          ${browser_dir}/embed_script.cmake
   COMMENT "Writing morvandia.html")
 add_custom_target(morvandia_page ALL DEPENDS ${PROJECT_BINARY_DIR}/morvandia.html)

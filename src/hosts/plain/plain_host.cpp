@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "hosts/system/interrupt_signals.h"
 #include "hosts/system/key_sequences.h"
@@ -35,6 +36,7 @@ KeyEvent Extended(uint8_t scan) { return {KeyEvent::Kind::Key, platform::Extende
 struct PlainHost::State {
   int fd;
   std::FILE* output;
+  PlainTexts texts;
   std::string pending;  // bytes read but not yet turned into keys
   bool ended = false;
   bool reader_gone = false;      // the output's pipe has no reader left
@@ -167,9 +169,10 @@ struct PlainHost::State {
   }
 };
 
-PlainHost::PlainHost(int input_fd, std::FILE* output) : state_(std::make_unique<State>()) {
+PlainHost::PlainHost(int input_fd, std::FILE* output, PlainTexts texts) : state_(std::make_unique<State>()) {
   state_->fd = input_fd;
   state_->output = output;
+  state_->texts = std::move(texts);
   break_requested = 0;
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
@@ -197,7 +200,7 @@ platform::KeyEvent PlainHost::ReadKey() {
 
 void PlainHost::Awaiting(const platform::Awaited& awaited) {
   if (awaited.kind != platform::Awaited::Kind::Key) return;
-  platform::WriteFlushed(state_->output, kAnyKeyLine);
+  platform::WriteFlushed(state_->output, state_->texts.any_key + "\n");
   state_->any_key_awaited = true;
 }
 

@@ -3,10 +3,17 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/host.h"
 
 namespace hosts {
+
+// What the plain host says of its own, UTF-8, in the game's language.
+struct PlainTexts {
+  // The line written when a pause waits for any key.
+  std::string any_key;
+};
 
 // Plain text for screen readers and scripts. Keys are UTF-8 characters from
 // the input ("\n" is Enter, ESC [ A style sequences are extended keys, an
@@ -14,19 +21,17 @@ namespace hosts {
 // nothing of the screen is shown: the game window's transcript and the
 // screens' transcript are the output. Keys already waiting in the input are
 // type-ahead for the next blocking read only. End of input ends the program.
-// A pause that waits for any key writes kAnyKeyLine to the output and takes
-// the whole line the key came from, so that its Enter answers nothing else.
+// A pause that waits for any key writes its line (PlainTexts::any_key) to
+// the output and takes the whole line the key came from, so that its Enter answers nothing else.
 // Once the output can no longer be written (a write to it failed, or the
 // pipe it goes to has lost its reader, which a read waiting for input sees
 // at once), no more input is taken: the next key read or check for a break
 // ends the program as the end of input does.
 class PlainHost : public platform::Host {
  public:
-  static constexpr char kAnyKeyLine[] = "(Pulse una tecla para seguir.)\n";
-
   // Reads the input from input_fd directly, past any stdio buffer; writes
   // to `output` beside the transcripts.
-  PlainHost(int input_fd, std::FILE* output);
+  PlainHost(int input_fd, std::FILE* output, PlainTexts texts);
   ~PlainHost() override;
 
   void Present(const platform::TextScreen& screen) override;

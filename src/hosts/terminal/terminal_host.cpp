@@ -144,6 +144,7 @@ struct TerminalHost::State {
   int input_fd;
   int output_fd;
   bool unicode;
+  std::string too_small_text;
   GlyphTable standard_glyphs;
   GlyphTable console_glyphs;
   TerminalSignals signals;  // before curses starts, so that curses leaves them alone
@@ -171,14 +172,15 @@ TerminalHost::State::State(const TerminalOptions& options)
     : input_fd(options.input_fd),
       output_fd(options.output_fd),
       unicode((std::setlocale(LC_ALL, ""), IsUtf8(nl_langinfo(CODESET)))),
+      too_small_text(options.texts.too_small),
       standard_glyphs(MakeGlyphTable(unicode)),
       console_glyphs(options.console_font_unicode ? MakeGlyphTable(unicode, options.console_font_unicode)
                                                   : standard_glyphs) {
   termios shell_modes{};
   if (!isatty(input_fd) || !isatty(output_fd) || tcgetattr(input_fd, &shell_modes) != 0) {
-    throw std::runtime_error("hace falta un terminal (o la opción --plain).");
+    throw std::runtime_error(options.texts.no_terminal);
   }
-  if (std::optional<std::string> refusal = TerminalRefusal(output_fd)) {
+  if (std::optional<std::string> refusal = TerminalRefusal(output_fd, options.texts)) {
     throw std::runtime_error(*refusal);
   }
   input = fdopen(dup(input_fd), "r");
@@ -187,7 +189,7 @@ TerminalHost::State::State(const TerminalOptions& options)
   if (curses == nullptr) {
     if (input) std::fclose(input);
     if (output) std::fclose(output);
-    throw std::runtime_error("no se puede usar el terminal.");
+    throw std::runtime_error(options.texts.unusable);
   }
   set_term(curses);
   raw();
@@ -264,8 +266,7 @@ void TerminalHost::State::DrawCell(int y, int x, platform::Cell cell, const Glyp
 }
 
 void TerminalHost::State::DrawTooSmall() {
-  std::string message = platform::Cp437FromUtf8(
-      "La ventana es demasiado pequeña: hacen falta 80x25 caracteres. Agrándela, por favor.");
+  std::string message = platform::Cp437FromUtf8(too_small_text);
   std::vector<std::string> lines = WrapWords(message, COLS);
   int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
   for (size_t i = 0; i < lines.size(); ++i) {

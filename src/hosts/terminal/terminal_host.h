@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "hosts/terminal/terminal_texts.h"
 #include "platform/host.h"
 
 namespace hosts {
@@ -21,6 +22,7 @@ struct TerminalOptions {
   // font, shown while the screen uses that font; without them it shows as
   // the standard one.
   char32_t (*console_font_unicode)(uint8_t code) = nullptr;
+  TerminalTexts texts;
 };
 
 // The 80x25 screen in a real terminal through ncursesw, centred in a larger

@@ -10,9 +10,13 @@
 // SDL's window objects owned by the window host, and its one failure.
 namespace hosts {
 
-[[noreturn]] inline void FailToOpenWindow() {
-  throw std::runtime_error(std::string("no se puede abrir la ventana: ") + SDL_GetError());
-}
+// The window could not be opened; what() says why (SDL's own words). The
+// host says it in the game's language.
+struct WindowFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] inline void FailToOpenWindow() { throw WindowFailure(SDL_GetError()); }
 
 struct SdlDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }

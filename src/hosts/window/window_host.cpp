@@ -27,6 +27,7 @@
 #include "hosts/window/png_file.h"
 #include "hosts/window/sdl_handles.h"
 #include "hosts/window/window_keys.h"
+#include "platform/text_table.h"
 
 namespace hosts {
 namespace {
@@ -76,11 +77,11 @@ bool ShowsNothingUnasked(const char* driver) {
 }
 
 struct VideoSubsystem {
-  VideoSubsystem() {
+  explicit VideoSubsystem(const WindowTexts& texts) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpenWindow();
     if (ShowsNothingUnasked(SDL_GetCurrentVideoDriver())) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw std::runtime_error("no se puede abrir la ventana: no hay pantalla donde mostrarla");
+      throw WindowFailure(texts.no_display);
     }
     struct sigaction action {};
     action.sa_handler = OnHangUp;
@@ -171,7 +172,7 @@ struct WindowHost::State {
 };
 
 WindowHost::State::State(const WindowOptions& host_options, std::span<const uint8_t> console_font)
-    : options(host_options), fonts{StandardFont(), console_font} {
+    : options(host_options), fonts{StandardFont(), console_font}, video(options.texts) {
   assert(console_font.size() == StandardFont().size());
   const int scale = StartScale();
   window = Opened(SDL_CreateWindow("Morvandia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -275,13 +276,19 @@ void WindowHost::State::TakeScreenshot() {
   std::vector<uint32_t> shot(pixels.size());
   DrawScreen(presented, fonts, options.monochrome, true, shot);
   if (!WritePng(options.screenshot_file, kPictureWidthPx, kPictureHeightPx, shot)) {
-    std::fprintf(stderr, "morvandia: no se puede escribir la captura en %s\n",
-                 options.screenshot_file.c_str());
+    const std::string message =
+        platform::FillIn(options.texts.screenshot_unwritten, {options.screenshot_file});
+    std::fprintf(stderr, "morvandia: %s\n", message.c_str());
   }
 }
 
-WindowHost::WindowHost(const WindowOptions& options, std::span<const uint8_t> console_font)
-    : state_(std::make_unique<State>(options, console_font)) {}
+WindowHost::WindowHost(const WindowOptions& options, std::span<const uint8_t> console_font) {
+  try {
+    state_ = std::make_unique<State>(options, console_font);
+  } catch (const WindowFailure& failure) {
+    throw std::runtime_error(platform::FillIn(options.texts.cannot_open, {failure.what()}));
+  }
+}
 
 WindowHost::~WindowHost() = default;
 

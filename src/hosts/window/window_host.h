@@ -11,6 +11,17 @@
 
 namespace hosts {
 
+// What the window host says of its own, UTF-8, in the game's language.
+struct WindowTexts {
+  // The error it throws when no window opens: {1} says why.
+  std::string cannot_open;
+  // Why, when there is no display to show a window on.
+  std::string no_display;
+  // Written to standard error after "morvandia: " when the screenshot
+  // cannot be written: {1} is its file.
+  std::string screenshot_unwritten;
+};
+
 struct WindowOptions {
   bool mute = false;
   // Every pixel of the picture the same whole number of window pixels.
@@ -22,6 +33,7 @@ struct WindowOptions {
   std::string screenshot_file;
   // Tests and benchmarks hold the host to one way of presenting.
   PresentationPath presentation = PresentationPath::Automatic;
+  WindowTexts texts;
 };
 
 // The 80x25 screen in a window of its own through SDL2: the cells drawn in
@@ -30,8 +42,8 @@ struct WindowOptions {
 // that may go full screen (Alt+Enter, F11); the hardware cursor blinking;
 // typed text as code page 437; real time, with waits that keep to their
 // totals while the window stays alive; the speaker through the sound card.
-// Closing the window is Ctrl+Break. Throws std::runtime_error when no window
-// can be opened. One window host at a time.
+// Closing the window is Ctrl+Break. Throws std::runtime_error, saying why
+// with WindowTexts::cannot_open, when no window can be opened. One window host at a time.
 class WindowHost : public platform::Host {
  public:
   // `console_font`: the glyphs the game loads (the console font), 256 of 14 rows each.
