@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Figures of the browser build in headless Chromium: the page's size, the
 time from opening it to the title's first frame, the CPU the page uses while
-it waits at the prompt, and the commands a second of a silent replay of the
+it waits at the prompt, the commands a second of a silent replay of the
 same 10,000-command trace natively (build/src/morvandia, when built) and in the
-page.
+page; then, with a silent replay of a 20 MB trace, the page's longest task and
+longest time between two frames meanwhile, and what a command costs after it,
+with that history.
 
 Usage: bench/web/page_bench.py [PAGE] (default build-web/morvandia.html);
 scripts/web builds the page, scripts/test-browser installs the browser."""
@@ -29,6 +31,8 @@ COMMANDS = 10_000
 MIX = ["porciento", "inventario", "tomar antorcha", "mirar la puerta", "soltar antorcha", "pesar nada",
        "xyzzy"]
 IDLE_S = 10
+LONG_TRACE_BYTES = 20 * 1024 * 1024
+COMMANDS_AFTER = 5
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -92,6 +96,79 @@ def native_rate(trace):
             elapsed = time.perf_counter() - start
             best = elapsed if best is None else min(best, elapsed)
     return COMMANDS / best
+
+
+def long_replay(driver, folder):
+    """A silent replay of a 20 MB trace from the page's "Abrir rastro…":
+    the longest task of the page's main thread and the longest time between
+    two frames from the file's choice to the greeting after the replay, in
+    ms; then, for a command at the prompt after it, the time to its answer,
+    the main thread's time it took, the storage's writes included, and the
+    time until the storage held it (medians, ms)."""
+    trace = pathlib.Path(folder, "largo.trk")
+    with trace.open("wb") as out:
+        written, i = 0, 0
+        while written < LONG_TRACE_BYTES:
+            line = (MIX[i % len(MIX)] + "\r\n").encode()
+            out.write(line)
+            written += len(line)
+            i += 1
+    driver.get(PAGE.as_uri() + "?mute")
+    wait_for(driver, "Comenzar")
+    driver.execute_script("""
+      window.longest = { task: 0, gap: 0, stop: false, measured: false };
+      new PerformanceObserver(function (list) {
+        list.getEntries().forEach(function (e) { longest.task = Math.max(longest.task, e.duration); });
+      }).observe({ type: 'longtask' });
+      var last = performance.now();
+      requestAnimationFrame(function frame() {
+        // When the frame runs: its own time may be from before a task that held it back.
+        var now = performance.now();
+        longest.gap = Math.max(longest.gap, now - last);
+        last = now;
+        // The first frame after the replay's end measures the last gap.
+        if (longest.stop) longest.measured = true;
+        else requestAnimationFrame(frame);
+      });
+      var transcript = document.getElementById('transcript');
+      transcript.appendChild = function (node) {
+        if (/^Buen(os|as) /.test(node.textContent)) longest.stop = true;
+        if (node.textContent === '¿Qué desea hacer?') window.prompted = performance.now();
+        return Node.prototype.appendChild.call(this, node);
+      };
+      new MutationObserver(function () {
+        if (document.documentElement.dataset.storage === 'saved') window.saved = performance.now();
+      }).observe(document.documentElement, { attributes: true, attributeFilter: ['data-storage'] });
+      document.getElementById('keyboard').addEventListener('keydown', function (event) {
+        if (event.key === 'Enter') window.entered = performance.now();
+      }, true);""")
+    silent = driver.find_element("id", "silent")
+    if not silent.is_selected():
+        silent.click()
+    driver.find_element("id", "trace-file").send_keys(str(trace))
+    if not poll(lambda: driver.execute_script("return longest.measured"), 600):
+        sys.exit("page_bench: the long replay did not end")
+    driver.execute_script("window.prompted = null")
+    poll(lambda: driver.execute_script("return window.prompted"), 60)
+    longest = driver.execute_script("return longest")
+    stored = "return document.documentElement.dataset.storage !== 'saving'"
+    poll(lambda: driver.execute_script(stored), 120)
+
+    driver.execute_cdp_cmd("Performance.enable", {})
+    answers, tasks, saves = [], [], []
+    # A command the history keeps, so that the recovery trace grows by it.
+    for _ in range(COMMANDS_AFTER):
+        driver.execute_script("window.prompted = null")
+        before = task_seconds(driver)
+        driver.find_element("id", "keyboard").send_keys("porciento" + Keys.ENTER)
+        poll(lambda: driver.execute_script("return window.prompted"), 60)
+        time.sleep(0.05)
+        poll(lambda: driver.execute_script(stored), 60)
+        tasks.append(1000 * (task_seconds(driver) - before))
+        answers.append(driver.execute_script("return window.prompted - window.entered"))
+        saves.append(driver.execute_script("return window.saved - window.entered"))
+    median = lambda figures: sorted(figures)[len(figures) // 2]
+    return longest, median(answers), median(tasks), median(saves), i
 
 
 def main():
@@ -158,6 +235,12 @@ def main():
             if native:
                 print(f"the same natively (build/src/morvandia --plain): {native:.0f} commands/s (best of 3), "
                       f"{native / max(rates):.1f} times the page's")
+            longest, answer, task, saved, commands = long_replay(driver, folder)
+            print(f"silent replay of a 20 MB trace ({commands} commands): the page's longest task "
+                  f"{longest['task']:.0f} ms, longest time between two frames {longest['gap']:.0f} ms")
+            print(f"a command after it, with that history: answered in {answer:.1f} ms, "
+                  f"{task:.0f} ms of the page's main thread, in the storage after {saved:.0f} ms "
+                  f"(medians of {COMMANDS_AFTER})")
     finally:
         driver.quit()
 

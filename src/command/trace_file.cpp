@@ -27,11 +27,18 @@ constexpr char kCtrlZ = 26;
 // is read as far as this, as if a read error ended it there.
 constexpr size_t kMaxTraceBytes = size_t{64} << 20;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// How many lines a long trace's reading goes between two pauses.
+constexpr size_t kLinesBetweenPauses = 4096;
 
 bool IsUtf8WithLettersBeyondAscii(std::string_view bytes) {
   bool beyond_ascii = false;
   for (size_t pos = 0; pos < bytes.size();) {
-    if (static_cast<unsigned char>(bytes[pos]) >= 0x80) beyond_ascii = true;
+    // ASCII is UTF-8 as it stands; only the other bytes need decoding.
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    beyond_ascii = true;
     if (!platform::DecodeUtf8(bytes, pos)) return false;
   }
   return beyond_ascii;
@@ -164,7 +171,7 @@ std::string TraceContents(const HistoryLines& history, size_t from) {
   return bytes;
 }
 
-std::vector<std::string> ParseTraceLines(std::string_view contents) {
+std::vector<std::string> ParseTraceLines(std::string_view contents, const std::function<void()>& pause) {
   contents = contents.substr(0, contents.find(kCtrlZ));
   const bool utf8 = IsUtf8WithLettersBeyondAscii(contents);
   if (utf8 && contents.starts_with(kUtf8ByteOrderMark)) {
@@ -176,19 +183,16 @@ std::vector<std::string> ParseTraceLines(std::string_view contents) {
   // a file with no carriage return at all comes from an editor of today.
   const char line_end = text.find('\r') == std::string_view::npos ? '\n' : '\r';
   std::vector<std::string> lines;
-  std::string line;
-  size_t length = 0;  // of the line as written, before it was cut
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == line_end) {
-      if (!line.empty()) lines.push_back(std::move(line));
-      line.clear();
-      length = 0;
-      if (line_end == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (length++ < kMaxTraceLine) {
-      line += text[i];
+  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), line_end)) + 1);
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(line_end, start), text.size());
+    if (end > start) {
+      lines.emplace_back(text.substr(start, std::min(end - start, kMaxTraceLine)));
+      if (pause && lines.size() % kLinesBetweenPauses == 0) pause();
     }
+    start = end + 1;
+    if (line_end == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
-  if (!line.empty()) lines.push_back(std::move(line));
   return lines;
 }
 
@@ -241,6 +245,9 @@ std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::s
         },
         contents);
   }
+  // A long trace the player named is read in the game: the host may let
+  // its page run, and hear a break, between pieces of it.
+  if (origin == TraceOrigin::Named) return ParseTraceLines(contents, [] { platform::ReplayProgress(0, 0); });
   return ParseTraceLines(contents);
 }
 

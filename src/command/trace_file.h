@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,10 @@ inline constexpr size_t kMaxTraceLine = 255;
 // dropped. Contents with no carriage return at all, as editors of today
 // write them, are split at line feeds instead. Contents that are valid
 // UTF-8 with letters beyond ASCII are read as UTF-8, a leading byte-order
-// mark skipped; anything else as code page 437.
-std::vector<std::string> ParseTraceLines(std::string_view contents);
+// mark skipped; anything else as code page 437. `pause`, when given, is
+// called after every few thousand lines, so that a long trace's reading
+// can let other work run.
+std::vector<std::string> ParseTraceLines(std::string_view contents, const std::function<void()>& pause = {});
 
 // The contents of a trace file that holds the lines; of a history, those
 // from the index `from` on.

@@ -23,6 +23,7 @@
 #include "console/screen_window.h"
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/page_bridge.h"
+#include "hosts/browser/page_locks.h"
 #include "shell/options.h"
 #include "shell/page_lines.h"
 #include "shell/program_run.h"
@@ -89,6 +90,8 @@ int main() {
   // The page's transcript gets the page's own lines, and "Consejos" speaks
   // of the page's buttons.
   shell::PageLines output(stdout);
+  // A game another tab is running is that tab's: the browser's locks tell.
+  hosts::PageLocks locks;
   console::ChooseAdvice(console::AdviceEdition::Page);
   for (;;) {
     morvandia_page_wait_for_start();
@@ -106,7 +109,7 @@ int main() {
     // --continue does.
     const bool resume = options.continue_game;
     std::string recovery_problem;
-    std::unique_ptr<command::RecoveryTrace> recovery = shell::OpenRecovery(resume, recovery_problem);
+    std::unique_ptr<command::RecoveryTrace> recovery = shell::OpenRecovery(resume, recovery_problem, locks);
     if (resume && !recovery) {
       morvandia_page_program_ended(("morvandia: " + recovery_problem).c_str());
       continue;

@@ -67,6 +67,17 @@ TEST(TraceLinesTest, FileContentsGiveTheirEntries) {
   for (const Case& c : cases) EXPECT_EQ(ParseTraceLines(c.contents), c.entries) << c.what;
 }
 
+// A long trace's reading pauses every few thousand lines, so that a page can
+// run and a break be heard while it lasts; the lines are the same.
+TEST(ParseTraceLinesTest, ALongTracePausesBetweenPiecesOfItsLines) {
+  std::string contents;
+  for (int i = 0; i < 10000; ++i) contents += "tomar piedra\r\n\r\n";
+  int pauses = 0;
+  const std::vector<std::string> lines = ParseTraceLines(contents, [&pauses] { ++pauses; });
+  EXPECT_EQ(lines, std::vector<std::string>(10000, "tomar piedra"));
+  EXPECT_EQ(pauses, 2);
+}
+
 class TraceFileTest : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const { return (folder / name).string(); }

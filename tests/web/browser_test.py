@@ -72,6 +72,18 @@ class PageTest(unittest.TestCase):
         self.seen = 0
         self.wait_until(lambda: self.driver.execute_script("return window.Module && Module.calledRun"))
 
+    def switch_to(self, handle):
+        """Goes to the tab `handle`, with its transcript expected from where
+        it was last there."""
+        self.seen_in = getattr(self, "seen_in", {})
+        self.seen_in[self.driver.current_window_handle] = self.seen
+        self.driver.switch_to.window(handle)
+        self.seen = self.seen_in.get(handle, 0)
+
+    def wait_stored(self):
+        self.wait_until(lambda: self.driver.execute_script(
+            "return document.documentElement.dataset.storage === 'saved'"), "the storage")
+
     def lines(self):
         return transcript(self.driver)
 
@@ -182,8 +194,16 @@ class PageTest(unittest.TestCase):
         self.open("?mute")
         self.start_game()
         commands = ["abrir puerta", "atravesar puerta"]
+        # The recovery traces in the page's state folder, each with its file's identity.
+        traces = ("return Object.fromEntries(FS.readdir('.estado/morvandia')"
+                  ".filter(n => /^partida-.*[.]trk$/.test(n)).map(n => [n, FS.stat('.estado/morvandia/' + n).ino]))")
+        before = self.driver.execute_script(traces)
+        kept = []
         for line in commands:
             self.command(line)
+            kept.append(self.driver.execute_script(traces))
+        [ours] = set(kept[0]) - set(before)
+        self.assertEqual(kept[1][ours], kept[0][ours], "a command adds to the recovery trace, not writes it anew")
         self.driver.find_element("id", "download").click()
         download = pathlib.Path(self.downloads.name, "TRAVEL.TRK")
         self.wait_until(download.exists, "the download")
@@ -191,14 +211,141 @@ class PageTest(unittest.TestCase):
                         "the downloaded trace")
         self.command("salvar", "¿Nombre del fichero rastro?")
         self.assertEqual(self.command("prueba.trk"), [""])
-        self.wait_until(lambda: self.driver.execute_script(
-            "return document.documentElement.dataset.storage === 'saved'"), "the storage")
+        self.wait_stored()
         self.open("?mute")
         self.start_game()
         self.command("ejecutar", "¿Nombre del fichero rastro?")
         replay = self.command("prueba.trk")
         self.assertNotIn("Fichero rastro no encontrado.", replay)
         self.assertTrue(all(any(line in shown for shown in replay) for line in commands), replay)
+
+    def test_a_long_recovery_trace_added_to_is_kept_whole_over_a_reload(self):
+        self.driver.execute_script("indexedDB.deleteDatabase('/morvandia')")
+        self.open("?mute")
+        self.expect("Viejo dicho")
+        self.driver.find_element("id", "silent").click()
+        with tempfile.TemporaryDirectory() as folder:
+            trace = pathlib.Path(folder, "largo.trk")
+            trace.write_bytes(b"porciento\r\n" * 10_000)  # larger than what the storage keeps in one piece
+            self.driver.find_element("id", "trace-file").send_keys(str(trace))
+            self.expect("Ejecutando el rastro...")
+            self.expect("¿Qué desea hacer?")
+        self.command("abrir puerta")
+        self.command("ir puerta")
+        self.wait_stored()
+        self.open("?mute")
+        self.driver.find_element("id", "continue").click()
+        self.expect("Usted se encuentra en el pasillo.")
+        self.expect("¿Qué desea hacer?")
+
+    def test_a_long_replay_leaves_the_page_free_and_tells_how_far_it_has_come(self):
+        def status():
+            return self.driver.find_element("id", "status").text
+
+        def greeted(lines):
+            return any(re.match(r"Buen(os|as) ", line) for line in lines)
+
+        self.open("?mute")
+        self.expect("Viejo dicho")
+        self.driver.find_element("id", "silent").click()
+        with tempfile.TemporaryDirectory() as folder:
+            long_trace, short_trace = pathlib.Path(folder, "largo.trk"), pathlib.Path(folder, "corto.trk")
+            long_trace.write_bytes(b"porciento\r\n" * 600_000)
+            short_trace.write_bytes(b"abrir puerta\r\n")
+            # Ctrl+C ends it, long before its end.
+            self.driver.find_element("id", "trace-file").send_keys(str(long_trace))
+            self.expect("Ejecutando el rastro...")
+            self.wait_until(lambda: re.fullmatch(r"Reproduciendo el rastro: \d+ %", status()), "the progress")
+            self.type(Keys.CONTROL + "c")
+            self.assertFalse(greeted(self.expect("Ctrl+Break presionado")), "the replay was cut short")
+            self.expect("El programa ha terminado")
+            self.assertEqual(status(), "Rastro abierto: largo.trk")
+            # Another trace opened meanwhile is replayed at once.
+            self.driver.find_element("id", "trace-file").send_keys(str(long_trace))
+            self.expect("Ejecutando el rastro...")
+            self.wait_until(lambda: "Reproduciendo el rastro:" in status(), "the progress")
+            self.driver.find_element("id", "trace-file").send_keys(str(short_trace))
+            self.assertFalse(greeted(self.expect("Ejecutando el rastro...")), "the long replay was cut short")
+            self.expect("¿Qué desea hacer?")
+            self.assertEqual(status(), "Rastro abierto: corto.trk")
+
+    def test_continuing_takes_the_game_that_ended_last_and_never_a_running_one(self):
+        self.driver.execute_script("indexedDB.deleteDatabase('/morvandia')")  # a fresh profile
+        self.open("?mute")
+        self.start_game()
+        self.command("abrir puerta")
+        self.command("ir puerta")  # in the corridor
+        self.wait_stored()
+        self.open("?mute")  # that game is left
+        self.start_game()
+        self.command("abrir puerta")
+        self.type("terminar" + Keys.ENTER)
+        self.expect("¿Desea salvar su rastro (S/N)?")
+        self.type("n")
+        self.expect("El programa ha terminado")
+        self.driver.find_element("id", "continue").click()
+        self.expect("Usted se encuentra en una habitación para huéspedes.")
+        self.expect("¿Qué desea hacer?")
+        self.wait_stored()
+        # While this tab plays that game, another tab goes on with the other one, and again with it
+        # after it left it unplayed.
+        tab_a = self.driver.current_window_handle
+        self.driver.switch_to.new_window("window")
+        try:
+            self.open("?mute")
+            for _ in range(2):
+                self.driver.find_element("id", "continue").click()
+                self.expect("Usted se encuentra en el pasillo.")
+                self.expect("¿Qué desea hacer?")
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(tab_a)
+
+    def test_two_tabs_keep_each_others_files(self):
+        self.open("?mute")
+        tab_a = self.driver.current_window_handle
+        self.driver.switch_to.new_window("window")
+        tab_b = self.driver.current_window_handle
+        try:
+            # B has read the storage before A stores anything.
+            self.open("?mute")
+            self.switch_to(tab_a)
+            self.start_game()
+            self.command("abrir puerta")
+            self.command("salvar", "¿Nombre del fichero rastro?")
+            self.command("partida_a.trk")
+            self.command("atravesar puerta")  # kept in A's recovery trace
+            self.wait_stored()
+
+            self.switch_to(tab_b)
+            self.start_game()
+            self.command("abrir puerta")
+            self.wait_stored()
+            # B's next run sees what A stored.
+            self.type("terminar" + Keys.ENTER)
+            self.expect("¿Desea salvar su rastro (S/N)?")
+            self.type("s")
+            self.expect("El programa ha terminado")
+            self.type(" ")
+            self.start_game()
+            self.command("ejecutar", "¿Nombre del fichero rastro?")
+            self.assertNotIn("Fichero rastro no encontrado.", self.command("partida_a.trk"))
+            self.type("terminar" + Keys.ENTER)
+            self.expect("¿Desea salvar su rastro (S/N)?")
+            self.type("s")
+            self.expect("El programa ha terminado")
+            self.wait_stored()
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(tab_a)
+
+        # A, loaded again, has its saved game and its game to go on with.
+        self.open("?mute")
+        self.driver.find_element("id", "continue").click()
+        self.expect("Usted se encuentra en el pasillo.")
+        self.expect("¿Qué desea hacer?")
+        self.command("ejecutar", "¿Nombre del fichero rastro?")
+        self.assertNotIn("Fichero rastro no encontrado.", self.command("partida_a.trk"))
 
     def test_a_winning_trace_opened_from_the_page_plays_silently_to_the_epilogue(self):
         # Opened while the title still runs: that run ends for the new one.

@@ -25,6 +25,7 @@
 #include "hosts/system/system_facts.h"
 #include "hosts/system/wait_deadline.h"
 #include "platform/cp437.h"
+#include "platform/program_exit.h"
 
 namespace hosts {
 namespace {
@@ -44,6 +45,14 @@ int WaitTimeoutMs(uint64_t now_ns, uint64_t wake_ns) {
 }
 
 BrowserHost::State* current = nullptr;
+
+// A replay lets the page handle its events this often; its progress is
+// shown once it has lasted kProgressAfterNs, and then as often again.
+constexpr uint64_t kReplayPauseEveryNs = 50'000'000;
+constexpr uint64_t kProgressAfterNs = 1'000'000'000;
+// The clock is read every so many of a replay's commands, each a few
+// microseconds long.
+constexpr uint32_t kReplayCommandsPerLook = 16;
 
 }  // namespace
 
@@ -79,6 +88,15 @@ struct BrowserHost::State {
 
   const uint64_t start_ns = MonotonicNs();
   WaitDeadline deadline;
+
+  // The replay in progress, told by ReplayProgress until the next key read.
+  struct Replay {
+    uint32_t commands = 0;
+    uint64_t next_pause_ns = 0;
+    uint64_t next_progress_ns = 0;
+    bool shown = false;  // its progress is on the page
+  };
+  std::optional<Replay> replay;
   std::optional<std::string> edited_line;  // UTF-8, not yet handed to the page
 };
 
@@ -126,6 +144,8 @@ void BrowserHost::Present(const TextScreen& screen) {
 
 KeyEvent BrowserHost::ReadKey() {
   State& s = *state_;
+  if (s.replay && s.replay->shown) morvandia_page_replay_progress(-1);
+  s.replay.reset();
   for (;;) {
     if (std::exchange(s.break_pending, false)) return {KeyEvent::Kind::Break, {}};
     if (s.end_requested) return {KeyEvent::Kind::EndOfInput, {}};
@@ -144,6 +164,28 @@ KeyEvent BrowserHost::ReadKey() {
 bool BrowserHost::KeyWaiting() { return !state_->keys.empty() || state_->end_requested; }
 
 bool BrowserHost::BreakPending() { return std::exchange(state_->break_pending, false); }
+
+void BrowserHost::ReplayProgress(uint64_t done, uint64_t total) {
+  State& s = *state_;
+  if (s.replay && ++s.replay->commands % kReplayCommandsPerLook != 0) return;
+  const uint64_t now_ns = MonotonicNs();
+  if (!s.replay) {
+    s.replay = State::Replay{0, now_ns + kReplayPauseEveryNs, now_ns + kProgressAfterNs, false};
+    return;
+  }
+  State::Replay& replay = *s.replay;
+  if (now_ns < replay.next_pause_ns) return;
+  if (now_ns >= replay.next_progress_ns && total > 0) {
+    morvandia_page_replay_progress(static_cast<int>(std::min<uint64_t>(done * 100 / total, 100)));
+    replay.shown = true;
+    replay.next_progress_ns = now_ns + kProgressAfterNs;
+  }
+  s.Draw(now_ns);
+  morvandia_page_pause();
+  replay.next_pause_ns = MonotonicNs() + kReplayPauseEveryNs;
+  // A new start: this run ends here, as it would at its next key read.
+  if (s.end_requested) platform::EndProgram(1);
+}
 
 void BrowserHost::WaitMs(uint32_t delay_ms) {
   State& s = *state_;

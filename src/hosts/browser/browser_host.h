@@ -28,6 +28,10 @@ class BrowserHost : public platform::Host {
   platform::KeyEvent ReadKey() override;
   bool KeyWaiting() override;
   bool BreakPending() override;
+  // Lets the page run every few tens of milliseconds of a replay, and shows
+  // its progress on the page once it has lasted a second. A new start asked
+  // for meanwhile ends the run there, as it would at the next key read.
+  void ReplayProgress(uint64_t done, uint64_t total) override;
   void WaitMs(uint32_t delay_ms) override;
   uint64_t NowUs() override;
   void ToneOn(uint16_t freq_hz) override;

@@ -12,7 +12,7 @@ target_link_libraries(morvandia_web PRIVATE morvandia_shell)
 # events meanwhile.
 target_link_options(morvandia_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['morvandia_page_wait','morvandia_page_wait_for_start']"
+  "-sASYNCIFY_IMPORTS=['morvandia_page_wait','morvandia_page_pause','morvandia_page_try_lock','morvandia_page_wait_for_start']"
   -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js
   "-sEXPORTED_FUNCTIONS=['_main','_morvandia_key_down','_morvandia_text','_morvandia_line','_morvandia_end_run','_morvandia_picture_size','_morvandia_save_trace','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','stringToUTF8','lengthBytesUTF8','addRunDependency','removeRunDependency']"
@@ -23,6 +23,7 @@ set_property(TARGET morvandia_web APPEND PROPERTY LINK_DEPENDS ${browser_dir}/pa
 # the page in place of its <script src="NAME"></script> or its
 # <link rel="stylesheet" href="NAME">.
 set(page_scripts
+  page_storage.js
   page_typing.js
   page_text_view.js
 )

@@ -4,8 +4,9 @@
 #include <cstdint>
 
 // What the browser host asks of its page (page_library.js, which hands each
-// call to the page's script). The two waits suspend the program until the
-// page resumes it; every other call returns at once.
+// call to the page's script). The waits, the pause and a lock's taking
+// suspend the program until the page resumes it; every other call returns
+// at once.
 extern "C" {
 
 // Puts the rectangle at (x_px, y_px) of the 640 x 350 picture at `rgba`
@@ -24,6 +25,19 @@ void morvandia_page_audio_play(const float* samples, int count, double start_s);
 
 // Writes the files the program changed to the browser's storage, if any.
 void morvandia_page_sync_storage();
+
+// Suspends the program while the page handles what waits (its events, a
+// frame), between two steps of a long piece of work.
+void morvandia_page_pause();
+// How far a long replay has come, 0 to 100; -1 once it is over.
+void morvandia_page_replay_progress(int percent);
+
+// Takes the browser's lock of `name` (UTF-8) without waiting for it: 1 when
+// this page holds it now, 0 when a page (this one too) holds it already.
+// Suspends the program until the browser answers.
+int morvandia_page_try_lock(const char* name);
+// Drops this page's lock of `name`, if it holds it.
+void morvandia_page_unlock(const char* name);
 
 // Suspends the program until the page starts a game; then the game's command
 // line, UTF-8: the trace to replay (empty: none) and its switch.

@@ -16,6 +16,17 @@ mergeInto(LibraryManager.library, {
     Module.page.audioPlay(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), startS);
   },
   morvandia_page_sync_storage: function () { Module.page.syncStorage(); },
+  morvandia_page_pause__deps: ['$Asyncify'],
+  morvandia_page_pause: function () {
+    return Asyncify.handleSleep(function (wakeUp) { Module.page.pause(wakeUp); });
+  },
+  morvandia_page_replay_progress: function (percent) { Module.page.replayProgress(percent); },
+  morvandia_page_try_lock__deps: ['$Asyncify'],
+  morvandia_page_try_lock: function (name) {
+    var text = UTF8ToString(name);
+    return Asyncify.handleSleep(function (wakeUp) { Module.page.tryLock(text, wakeUp); });
+  },
+  morvandia_page_unlock: function (name) { Module.page.unlock(UTF8ToString(name)); },
   morvandia_page_wait_for_start__deps: ['$Asyncify'],
   morvandia_page_wait_for_start: function () {
     return Asyncify.handleSleep(function (wakeUp) { Module.page.waitForStart(wakeUp); });
