@@ -8,8 +8,6 @@
 
 namespace {
 
-using platform::literals::operator""_cp437;
-
 // One typed command put into the interpreter's form, as every turn does.
 void BM_PrepareLine(benchmark::State& state, const std::string& typed) {
   command::InitWordTables();
@@ -20,8 +18,9 @@ void BM_PrepareLine(benchmark::State& state, const std::string& typed) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_PrepareLine, command,
-                  "ABRIR LA PUERTA DEL NORTE {CON CUIDADO} DICIENDO 'ábrete sésamo'"_cp437);
+BENCHMARK_CAPTURE(
+    BM_PrepareLine, command,
+    platform::Cp437FromUtf8("ABRIR LA PUERTA DEL NORTE {CON CUIDADO} DICIENDO 'ábrete sésamo'"));
 BENCHMARK_CAPTURE(BM_PrepareLine, full_line, std::string(127, 'A') + " " + std::string(127, 'B'));
 
 }  // namespace

@@ -12,7 +12,7 @@ const CommandTextEntries& EditionEntries() {
 
 }  // namespace
 
-const std::string& Text(CommandText key) {
+const platform::Cp437Text& Text(CommandText key) {
   using Table = platform::TextTable<CommandText, kCommandTextCount>;
   static const Table spanish(kSpanishCommandTexts);
   static const Table english(kEnglishCommandTexts);

@@ -38,7 +38,7 @@ extern const CommandTextEntries kSpanishCommandTexts;
 extern const CommandTextEntries kEnglishCommandTexts;
 
 // The text in the edition's language, code page 437, for the game window.
-const std::string& Text(CommandText key);
+const platform::Cp437Text& Text(CommandText key);
 // The text in the edition's language, UTF-8, for standard error.
 std::string_view Utf8Text(CommandText key);
 

@@ -35,7 +35,7 @@ Game::Game(world::Character* player, WordTable* tokenizer, world::Kind kind)
 
 void Game::ReadCommand() {
   if (player_->CurrentRoom() != nullptr) console::Window->SetPlace(player_->CurrentRoom()->Name());
-  Say("");
+  Say(platform::Cp437Text());
   Say(Text(CommandText::WhatToDo));
   TakeTypedLine(console::Window->ReadLine());
 }
@@ -209,7 +209,8 @@ void Game::ReportProgress() {
   // Every room but one can be reached; the first room counts as seen.
   const double reachable = std::max(1, Count() - 1);
   const long percent = std::lround(player_->RoomsVisited() / reachable * 100.0);
-  Say(platform::FillIn(Text(CommandText::Progress), {std::to_string(percent)}));
+  Say(platform::FillIn(Text(CommandText::Progress),
+                       {platform::Cp437Text::FromUtf8(std::to_string(percent))}));
 }
 
 }  // namespace command

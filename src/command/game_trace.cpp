@@ -68,8 +68,8 @@ void Game::ExecuteLog() {
   for (replay_index_ = 0; replay_index_ < log_->Count(); ++replay_index_) {
     platform::ReplayProgress(static_cast<uint64_t>(replay_index_), static_cast<uint64_t>(log_->Count()));
     const std::string line = log_->At(replay_index_);
-    Say("");
-    Say(console::kPrompt + line);
+    Say(platform::Cp437Text());
+    Say(platform::Cp437Text::FromCp437(console::kPrompt + line));
     if (CarryOut(line) || !next_replay_.empty()) break;
   }
   replaying_ = false;

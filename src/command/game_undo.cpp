@@ -18,7 +18,7 @@ void Game::Undo() {
     return;
   }
   const size_t first = static_cast<size_t>(history_.rend() - taken) - 1;
-  const std::string undone = history_[first].line;
+  const auto undone = platform::Cp437Text::FromCp437(history_[first].line);
   // A trace being replayed keeps its lines, this "DESHACER" among them, as
   // they were loaded, so that it replays the same once saved again.
   if (!replaying_) {

@@ -5,7 +5,7 @@
 
 namespace console {
 
-const std::string& Text(ConsoleText key) {
+const platform::Cp437Text& Text(ConsoleText key) {
   using Table = platform::TextTable<ConsoleText, kConsoleTextCount>;
   static const Table spanish(kSpanishConsoleTexts);
   static const Table english(kEnglishConsoleTexts);

@@ -51,6 +51,6 @@ extern const ConsoleTextEntries kSpanishConsoleTexts;
 extern const ConsoleTextEntries kEnglishConsoleTexts;
 
 // The text in the edition's language, code page 437.
-const std::string& Text(ConsoleText key);
+const platform::Cp437Text& Text(ConsoleText key);
 
 }  // namespace console

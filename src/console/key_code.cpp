@@ -13,12 +13,12 @@ uint8_t ReadKeyCode() {
 }
 
 bool ReadYesOrNo() {
-  const char yes_key = Text(ConsoleText::YesKey).front();
+  const char yes_key = Text(ConsoleText::YesKey).Bytes().front();
   bool yes = false;
   {
     platform::Awaited awaited = platform::AwaitedOf(platform::Awaited::Kind::YesNo);
     awaited.yes = yes_key;
-    awaited.no = Text(ConsoleText::NoKey).front();
+    awaited.no = Text(ConsoleText::NoKey).Bytes().front();
     const platform::WaitingFor question(awaited);
     const uint8_t code = platform::ConsoleReadKey();
     // The key in either case; the keys are letters of plain ASCII.

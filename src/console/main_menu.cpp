@@ -33,14 +33,14 @@ constexpr std::array<ConsoleText, kEntryCount> kEntryWords = {
 // The words of the entries, in the edition's language.
 std::vector<std::string> EntryWords() {
   std::vector<std::string> words;
-  for (ConsoleText word : kEntryWords) words.push_back(Text(word));
+  for (ConsoleText word : kEntryWords) words.push_back(Text(word).Bytes());
   return words;
 }
 
 // Each entry is its word centred in the menu's 14 columns, an odd blank
 // after it.
 std::string Entry(size_t index) {
-  std::string word = Text(kEntryWords[index]).substr(0, kEntryWidth);
+  std::string word = Text(kEntryWords[index]).Bytes().substr(0, kEntryWidth);
   const size_t spare = kEntryWidth - word.size();
   return std::string(spare / 2, ' ') + word + std::string(spare - spare / 2, ' ');
 }

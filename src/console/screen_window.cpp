@@ -46,7 +46,7 @@ std::string StatusWord(WindowStatus status) {
       ConsoleText::StatusStoring, ConsoleText::StatusWaiting,   ConsoleText::StatusWorking};
   const auto number = static_cast<uint16_t>(status);
   if (number < 1 || number > kWords.size()) return {};
-  return Text(kWords[number - 1]);
+  return Text(kWords[number - 1]).Bytes();
 }
 
 std::string StatusLabel(WindowStatus status) {
@@ -131,9 +131,9 @@ void ScreenWindow::TypeOut(const std::string& text) {
   }
 }
 
-void ScreenWindow::WriteLine(const std::string& text) {
-  for (WindowObserver* observer : observers_) observer->LineWritten(text);
-  TypeOut(text);
+void ScreenWindow::WriteLine(const platform::Cp437Text& text) {
+  for (WindowObserver* observer : observers_) observer->LineWritten(text.Bytes());
+  TypeOut(text.Bytes());
   NewLine();
 }
 

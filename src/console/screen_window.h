@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/read_back.h"
+#include "platform/cp437_text.h"
 #include "platform/machine.h"
 
 namespace console {
@@ -84,7 +85,7 @@ class ScreenWindow {
   virtual void DrawBorders();
   virtual void NewLine();
   virtual void TypeOut(const std::string& text);
-  virtual void WriteLine(const std::string& text);
+  virtual void WriteLine(const platform::Cp437Text& text);
   virtual std::string ReadLine();
   // ReadLine for a file's name: hosts are told that the line is one.
   std::string ReadFileName();

@@ -103,7 +103,7 @@ void Page(const std::string& heading, std::span<const std::string> lines, PagerS
   }
 }
 
-void ShowHelp(const std::string& heading, std::span<const std::string_view> text_utf8) {
+void ShowHelp(const platform::Cp437Text& heading, std::span<const std::string_view> text_utf8) {
   std::vector<std::string> lines;
   for (std::string_view line : text_utf8) lines.push_back(platform::Cp437FromUtf8(line));
   ShowPaged(heading, lines, PagerStart::FirstPage);
@@ -122,17 +122,19 @@ void DrawPage(std::span<const std::string> lines, int first_line) {
 
 void TextPager(std::span<const std::string> lines, PagerStart start) { Page({}, lines, start, std::nullopt); }
 
-void ShowPaged(const std::string& heading, std::span<const std::string> lines, PagerStart start) {
+void ShowPaged(const platform::Cp437Text& heading, std::span<const std::string> lines, PagerStart start) {
+  const std::string& heading_bytes = heading.Bytes();
   platform::ConsoleSetWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
   platform::ConsoleSetColors(7, 0);
   platform::ConsoleClear();
   FillCells(1, 1, platform::kScreenColumns, ' ', kBarAttr);
-  WriteAt((platform::kScreenColumns - static_cast<int>(heading.size())) / 2, 1, heading, kBarAttr);
+  WriteAt((platform::kScreenColumns - static_cast<int>(heading_bytes.size())) / 2, 1, heading_bytes,
+          kBarAttr);
   FillCells(1, platform::kScreenRows, platform::kScreenColumns, ' ', kBarAttr);
   WriteAt(2, platform::kScreenRows, KeyLegend, kBarAttr);
-  TellLineShown(heading);
+  TellLineShown(heading_bytes);
   const int escape_column = 2 + static_cast<int>(KeyLegend.find("ESC"));
-  Page(heading, lines, start, platform::CellRun{escape_column, platform::kScreenRows, 3});
+  Page(heading_bytes, lines, start, platform::CellRun{escape_column, platform::kScreenRows, 3});
 }
 
 void ShowIntroduction() { ShowHelp(Text(ConsoleText::IntroductionHeading), ChosenIntroduction()); }

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/cp437_text.h"
+
 namespace console {
 
 // The four key groups of the pager, drawn on the bottom row: arrows,
@@ -22,9 +24,9 @@ void TextPager(std::span<const std::string> lines, PagerStart start = PagerStart
 void DrawPage(std::span<const std::string> lines, int first_line);
 
 // Clears the whole screen and shows the lines in the pager, under a bar
-// with the heading (code page 437) centred and above the bar of the key
+// with the heading centred and above the bar of the key
 // legend.
-void ShowPaged(const std::string& heading, std::span<const std::string> lines, PagerStart start);
+void ShowPaged(const platform::Cp437Text& heading, std::span<const std::string> lines, PagerStart start);
 
 // The two help texts in the pager, each under its heading.
 void ShowIntroduction();

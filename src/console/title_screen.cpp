@@ -28,14 +28,14 @@ constexpr uint32_t kRevealStageMs = 50;
 void Clear() { platform::ConsoleClear(); }
 
 // Reveals the text in grey, then lights it up in bright white.
-void ShowLine(int column, int row, const std::string& cp437) {
-  RevealText(column, row, kGrey, cp437);
+void ShowLine(int column, int row, const platform::Cp437Text& text) {
+  RevealText(column, row, kGrey, text);
   platform::WaitMs(100);
-  WriteAt(column, row, cp437, kBrightWhite);
+  WriteAt(column, row, text.Bytes(), kBrightWhite);
 }
 
 void ShowLineAlone(int column, int row, std::string_view utf8, uint32_t shown_ms) {
-  ShowLine(column, row, platform::Cp437FromUtf8(utf8));
+  ShowLine(column, row, platform::Cp437Text::FromUtf8(utf8));
   platform::WaitMs(shown_ms);
   Clear();
 }
@@ -62,13 +62,14 @@ const TitleLines& EditionTitleLines() {
   return Edition() == Language::English ? EnglishTitleLines() : SpanishTitleLines();
 }
 
-void RevealText(int column, int row, uint8_t attr, std::string_view cp437) {
+void RevealText(int column, int row, uint8_t attr, const platform::Cp437Text& text) {
+  const std::string& bytes = text.Bytes();
   for (uint8_t dot : kRevealStages) {
-    WriteAt(column, row, std::string(cp437.size(), static_cast<char>(dot)), attr);
+    WriteAt(column, row, std::string(bytes.size(), static_cast<char>(dot)), attr);
     platform::WaitMs(kRevealStageMs);
   }
-  WriteAt(column, row, cp437, attr);
-  TellLineShown(std::string(cp437));
+  WriteAt(column, row, bytes, attr);
+  TellLineShown(bytes);
 }
 
 void TitleScreen() {
@@ -78,14 +79,14 @@ void TitleScreen() {
   Clear();
   platform::WaitMs(1000);
 
-  const std::string epigraph[] = {platform::Cp437FromUtf8(title.epigraph_first_line),
-                                  platform::Cp437FromUtf8(title.epigraph_second_line)};
+  const platform::Cp437Text epigraph[] = {platform::Cp437Text::FromUtf8(title.epigraph_first_line),
+                                          platform::Cp437Text::FromUtf8(title.epigraph_second_line)};
   for (int half = 0; half < 2; ++half) {
-    WriteAt(25, 10 + half, epigraph[half], kGrey);
-    TellLineShown(epigraph[half]);
+    WriteAt(25, 10 + half, epigraph[half].Bytes(), kGrey);
+    TellLineShown(epigraph[half].Bytes());
   }
   platform::WaitMs(1500);
-  RevealText(46, 13, kGrey, platform::Cp437FromUtf8(title.epigraph_attribution));
+  RevealText(46, 13, kGrey, platform::Cp437Text::FromUtf8(title.epigraph_attribution));
   platform::WaitMs(3500);
   Clear();
   platform::WaitMs(2000);
@@ -96,18 +97,18 @@ void TitleScreen() {
   ShowLineAlone(36, 12, title.presentation, 1000);
   platform::WaitMs(1000);
 
-  ShowLine(27, 12, platform::Cp437FromUtf8(title.game_title));
+  ShowLine(27, 12, platform::Cp437Text::FromUtf8(title.game_title));
   FanfareSound();
   platform::WaitMs(1000);
 
   // The cursor is still at the top-left corner (direct writes leave it
   // alone), so deleting its row lifts the whole screen by one row.
   platform::ConsoleDeleteLine();
-  const std::string subtitle = platform::Cp437FromUtf8(title.subtitle);
+  const platform::Cp437Text subtitle = platform::Cp437Text::FromUtf8(title.subtitle);
   RevealText(28, 12, kRed, subtitle);
   ThudSound();
   platform::WaitMs(100);
-  WriteAt(28, 12, subtitle, kRed);
+  WriteAt(28, 12, subtitle.Bytes(), kRed);
   platform::WaitMs(1000);
 
   for (int lift = 0; lift < 3; ++lift) {

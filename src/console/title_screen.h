@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/cp437_text.h"
+
 namespace console {
 
 // The lines of the title sequence in one language (see title_texts.h).
@@ -27,7 +29,7 @@ const TitleLines& EditionTitleLines();
 
 // Shows the text at (column, row) of the console window in the attribute,
 // after four runs of ever larger dots of its length, 50 ms each.
-void RevealText(int column, int row, uint8_t attr, std::string_view cp437);
+void RevealText(int column, int row, uint8_t attr, const platform::Cp437Text& text);
 // The animated title shown when the program starts without parameters. It
 // cannot be cut short: keys pressed meanwhile wait for the menu. At its end
 // the title stands on row 8, the subtitle on row 9, and the cursor is hidden.

@@ -5,7 +5,7 @@
 
 namespace content {
 
-const std::string& Text(ContentText key) {
+const platform::Cp437Text& Text(ContentText key) {
   using Table = platform::TextTable<ContentText, kContentTextCount>;
   static const Table spanish(kSpanishContentTexts);
   static const Table english(kEnglishContentTexts);

@@ -24,6 +24,6 @@ extern const ContentTextEntries kSpanishContentTexts;
 extern const ContentTextEntries kEnglishContentTexts;
 
 // The text in the edition's language, code page 437.
-const std::string& Text(ContentText key);
+const platform::Cp437Text& Text(ContentText key);
 
 }  // namespace content

@@ -14,8 +14,6 @@
 namespace content {
 namespace {
 
-using platform::literals::operator""_cp437;
-
 constexpr int kKitchen = 7;
 constexpr int kMonsterDungeon = 9;
 constexpr int kSecretBedroom = 46;
@@ -69,7 +67,7 @@ bool WorldGame::Won() {
     Say(Text(ContentText::ObjectAppeared));
     RoomNumber(kSecretBedroom)
         .Append(std::make_unique<world::Thing>(
-            world::Names("Cáliz"_cp437, platform::Cp437FromUtf8(english::Name("Cáliz"))),
+            world::Names(platform::Cp437FromUtf8("Cáliz"), platform::Cp437FromUtf8(english::Name("Cáliz"))),
             platform::Cp437FromUtf8(console::Edition() == console::Language::English
                                         ? world_texts_english::room46::kDescCaliz
                                         : world_texts::room46::kDescCaliz),

@@ -27,11 +27,4 @@ void AppendUtf8(std::string& out, char32_t ch);
 // there are not a valid, complete UTF-8 sequence (pos is then unchanged).
 std::optional<char32_t> DecodeUtf8(std::string_view utf8, size_t& pos);
 
-// "¿Qué desea hacer?"_cp437: a UTF-8 literal of the source as the game's text.
-namespace literals {
-inline std::string operator""_cp437(const char* utf8, size_t length) {
-  return Cp437FromUtf8(std::string_view(utf8, length));
-}
-}  // namespace literals
-
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 
 // The texts a layer shows the player, one table per language, each text
 // named by a key of the layer's own enumeration. A table lists its entries
@@ -37,16 +37,17 @@ template <typename Key, size_t N>
 class TextTable {
  public:
   explicit TextTable(const std::array<TextEntry<Key>, N>& entries) {
-    for (size_t i = 0; i < N; ++i) texts_[i] = Cp437FromUtf8(entries[i].utf8);
+    for (size_t i = 0; i < N; ++i) texts_[i] = Cp437Text::FromUtf8(entries[i].utf8);
   }
-  const std::string& operator[](Key key) const { return texts_[static_cast<size_t>(key)]; }
+  const Cp437Text& operator[](Key key) const { return texts_[static_cast<size_t>(key)]; }
 
  private:
-  std::array<std::string, N> texts_;
+  std::array<Cp437Text, N> texts_;
 };
 
 // The text with its marks {1}, {2}, ... replaced by the arguments, in
 // whatever order the language puts them; a mark without an argument stays.
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> arguments);
+Cp437Text FillIn(const Cp437Text& text, std::initializer_list<Cp437Text> arguments);
 
 }  // namespace platform

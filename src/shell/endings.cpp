@@ -10,7 +10,7 @@
 namespace shell {
 
 void WinningEnding(const world::Thing& game, console::ScreenWindow& window) {
-  auto say = [&](std::string_view utf8) { game.Say(platform::Cp437FromUtf8(utf8)); };
+  auto say = [&](std::string_view utf8) { game.Say(platform::Cp437Text::FromUtf8(utf8)); };
   game.Say(Text(ShellText::Escaped));
   console::WinSound();
   window.Wipe();

@@ -35,7 +35,7 @@ void WholeScreen() { platform::ConsoleSetWindow(1, 1, 80, 25); }
 // observers are told the line too (after an empty one, since a read may
 // have been under way), so that the plain host says it.
 void BreakHandler() {
-  const std::string& advice = Text(ShellText::BreakAdvice);
+  const std::string& advice = Text(ShellText::BreakAdvice).Bytes();
   WholeScreen();
   platform::ConsoleSetColors(kLightGrey, kBlack);
   platform::SetTextMode();
@@ -85,7 +85,7 @@ class ScreenObserversAdded {
   std::vector<console::ScreenObserver*> observers_;
 };
 
-std::string Greeting(int hour) {
+const platform::Cp437Text& Greeting(int hour) {
   if (hour < 12) return Text(ShellText::GoodMorning);
   if (hour <= 18) return Text(ShellText::GoodAfternoon);
   return Text(ShellText::GoodEvening);
@@ -101,7 +101,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
 
   if (platform::FreeMemory() < kRequiredMemoryBytes) {
     platform::SetTextMode();
-    platform::ConsoleWrite(Text(ShellText::NotEnoughMemory));
+    platform::ConsoleWrite(Text(ShellText::NotEnoughMemory).Bytes());
     platform::ConsoleNewLine();
     return 0;
   }
@@ -153,7 +153,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
     game->Player()->LookAround();
   }
 
-  game->Say("");
+  game->Say(platform::Cp437Text());
   game->Say(Greeting(start_hour));
   console::UnderlineCursor();
 
@@ -174,11 +174,11 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
     DeathEnding(*game);
   }
 
-  game->Say("");
+  game->Say(platform::Cp437Text());
   game->Say(Text(ShellText::AskToSave));
   if (console::ReadYesOrNo()) {
     const std::string trace_name(command::kDefaultTraceName);
-    game->Say(platform::FillIn(Text(ShellText::SavingTrace), {trace_name}));
+    game->Say(platform::FillIn(Text(ShellText::SavingTrace), {platform::Cp437Text::FromCp437(trace_name)}));
     // The trace saved where the player chose holds the game from now on,
     // when it holds the whole of it; otherwise the recovery trace still
     // holds what the saved one lacks.

@@ -89,7 +89,7 @@ void PageLines::PageShown(const console::ShownPage& page) {
   }
   if (fresh.empty()) return;
   std::string text = platform::Utf8FromCp437(platform::FillIn(
-      console::Text(console::ConsoleText::LinesInView),
+      console::Text(console::ConsoleText::LinesInView).Bytes(),
       {std::to_string(fresh.front()), std::to_string(fresh.back()), std::to_string(page.line_count)}));
   for (int number : fresh) {
     std::string line = platform::Utf8FromCp437(page.lines[static_cast<size_t>(number - page.first_line)]);
@@ -108,14 +108,14 @@ void PageLines::PageShown(const console::ShownPage& page) {
 
 void PageLines::PagerLeft(const std::string& heading) {
   page_.reset();
-  if (heading == console::Text(console::ConsoleText::ReadBackHeading)) {
-    Say(platform::Utf8FromCp437(console::Text(console::ConsoleText::ReadBackLeft)));
+  if (heading == console::Text(console::ConsoleText::ReadBackHeading).Bytes()) {
+    Say(platform::Utf8FromCp437(console::Text(console::ConsoleText::ReadBackLeft).Bytes()));
   }
 }
 
 void PageLines::QuestionAnswered(bool yes) {
   const console::ConsoleText answer = yes ? console::ConsoleText::YesWord : console::ConsoleText::NoWord;
-  Say("► " + platform::Utf8FromCp437(console::Text(answer)));
+  Say("► " + platform::Utf8FromCp437(console::Text(answer).Bytes()));
 }
 
 }  // namespace shell

@@ -10,7 +10,7 @@ bool EnglishEdition() { return console::Edition() == console::Language::English;
 
 }  // namespace
 
-const std::string& Text(ShellText key) {
+const platform::Cp437Text& Text(ShellText key) {
   using Table = platform::TextTable<ShellText, kShellTextCount>;
   static const Table spanish(kSpanishShellTexts);
   static const Table english(kEnglishShellTexts);

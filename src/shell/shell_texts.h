@@ -52,7 +52,7 @@ extern const ShellTextEntries kSpanishShellTexts;
 extern const ShellTextEntries kEnglishShellTexts;
 
 // The text in the edition's language, code page 437, for the screen.
-const std::string& Text(ShellText key);
+const platform::Cp437Text& Text(ShellText key);
 // The text in the edition's language, UTF-8, for standard error and the page.
 std::string Utf8Text(ShellText key);
 

@@ -12,7 +12,7 @@ void Being::Talk() const { Say(Message(WillNotTalk)); }
 
 void Being::Receive(const Thing&) { platform::RunTimeError(kErrorAbstractCall); }
 
-void Trader::Talk() const { Say(satisfied_ ? advice_ : request_); }
+void Trader::Talk() const { Say(platform::Cp437Text::FromCp437(satisfied_ ? advice_ : request_)); }
 
 bool Trader::Attacked(const std::string&, Character&) {
   Say(Message(TraderSlain));
@@ -28,7 +28,7 @@ void Trader::Receive(const Thing& gift) {
 
 bool Creature::Slain(const std::string& weapon) {
   if (!SameText(weapon, weapon_.In(LineLanguage))) return false;
-  Say(death_message_);
+  Say(platform::Cp437Text::FromCp437(death_message_));
   Die();
   return true;
 }

@@ -21,7 +21,7 @@ bool Door::TryOpen(const std::string& words) {
   return is_open_;
 }
 
-void Door::Pass(Character&) const { Say(crossing_message_); }
+void Door::Pass(Character&) const { Say(platform::Cp437Text::FromCp437(crossing_message_)); }
 
 bool GuardedDoor::CarriesGuardThing(const Character& player) const {
   // The guard thing is named as the world names it, in Spanish.
@@ -52,7 +52,7 @@ bool RiddleDoor::TryOpen(const std::string& words) {
     return Door::TryOpen("");
   }
   Say(Message(words.empty() ? RiddleAsked : RiddleWrong));
-  Say(question_);
+  Say(platform::Cp437Text::FromCp437(question_));
   return false;
 }
 

@@ -19,7 +19,7 @@ void SayNotHere(const Room& room, const std::string& name) {
 }  // namespace
 
 void Room::ListContents() const {
-  for (int i = 0; i < Count(); ++i) Say(At(i)->Name());
+  for (int i = 0; i < Count(); ++i) Say(platform::Cp437Text::FromCp437(At(i)->Name()));
 }
 
 Thing* Room::FindIn(console::Language language, const std::string& name) const {

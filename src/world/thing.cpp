@@ -55,11 +55,13 @@ std::vector<std::string> BreakLines(const std::string& text, size_t width) {
 
 }  // namespace
 
-void Thing::Say(const std::string& text) const {
+void Thing::Say(const platform::Cp437Text& text) const {
   if (!OutputEnabled || console::Window == nullptr) return;
   platform::WindowRect w = platform::ConsoleWindow();
   size_t width = static_cast<size_t>(std::max(1, w.right - w.left - 2));
-  for (const std::string& line : BreakLines(text, width)) console::Window->WriteLine(line);
+  for (std::string& line : BreakLines(text.Bytes(), width)) {
+    console::Window->WriteLine(platform::Cp437Text::FromCp437(std::move(line)));
+  }
 }
 
 bool NameMatches(const std::string& stored, const std::string& typed) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/edition.h"
+#include "platform/cp437_text.h"
 #include "world/collection.h"
 
 namespace world {
@@ -104,7 +105,7 @@ class Thing : public Collection<Thing> {
   virtual std::string Describe() const { return description_; }
   // Writes the text to the game window, one line per carriage return,
   // word-wrapped to the console window's width less three.
-  void Say(const std::string& text) const;
+  void Say(const platform::Cp437Text& text) const;
 
  protected:
   Thing(Names name, std::string description, uint8_t weight, Kind kind);

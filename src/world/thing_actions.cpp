@@ -15,7 +15,7 @@ void Character::LookAround() {
     console::Window->StartParagraph();
   }
   Say(Message(WhereYouAre, {current_room_->Name()}));
-  Say(current_room_->Description());
+  Say(platform::Cp437Text::FromCp437(current_room_->Description()));
   Say(Message(YouSee));
   current_room_->ListContents();
 }
@@ -30,7 +30,7 @@ void Character::Examine(const std::string& name) {
   const Thing* found = current_room_->Find(name);
   if (found == nullptr) found = belongings_.Find(name);
   if (found != nullptr) {
-    Say(found->Describe());
+    Say(platform::Cp437Text::FromCp437(found->Describe()));
   } else {
     Say(Message(NotInPlaceNorCarried, {name}));
   }

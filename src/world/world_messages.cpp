@@ -6,15 +6,15 @@
 
 namespace world {
 
-const std::string& Message(WorldMessage key) {
+const platform::Cp437Text& Message(WorldMessage key) {
   using Table = platform::TextTable<WorldMessage, kWorldMessageCount>;
   static const Table spanish(kSpanishWorldMessages);
   static const Table english(kEnglishWorldMessages);
   return (console::Edition() == console::Language::English ? english : spanish)[key];
 }
 
-std::string Message(WorldMessage key, std::initializer_list<std::string_view> arguments) {
-  return Clip(platform::FillIn(Message(key), arguments));
+platform::Cp437Text Message(WorldMessage key, std::initializer_list<std::string_view> arguments) {
+  return platform::Cp437Text::FromCp437(Clip(platform::FillIn(Message(key).Bytes(), arguments)));
 }
 
 }  // namespace world

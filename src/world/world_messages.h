@@ -105,9 +105,9 @@ extern const WorldMessageEntries kSpanishWorldMessages;
 extern const WorldMessageEntries kEnglishWorldMessages;
 
 // The message in the edition's language, code page 437.
-const std::string& Message(WorldMessage key);
+const platform::Cp437Text& Message(WorldMessage key);
 // The message with its marks filled in (code page 437 arguments), clipped
 // as every text is.
-std::string Message(WorldMessage key, std::initializer_list<std::string_view> arguments);
+platform::Cp437Text Message(WorldMessage key, std::initializer_list<std::string_view> arguments);
 
 }  // namespace world

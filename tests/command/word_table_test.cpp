@@ -13,7 +13,6 @@ namespace {
 
 using command::ArticleTable;
 using command::VerbTable;
-using platform::literals::operator""_cp437;
 
 class WordTableTest : public ::testing::Test {
  protected:
@@ -134,12 +133,24 @@ TEST_F(WordTableTest, LookupFindsWholeWordsInAnyCaseOfAToZ) {
     int code;
   };
   const Case cases[] = {
-      {VerbTable, "tomar", 3},     {VerbTable, "TOMAR", 3},       {VerbTable, "ToMaR", 3},
-      {VerbTable, "TOMA", 0},      {VerbTable, "TOMARLO", 0},     {VerbTable, "", 0},
-      {VerbTable, "ATRAVESAR", 1}, {VerbTable, "con", 21},        {VerbTable, "a", 22},
-      {VerbTable, "DICIENDO", 26}, {VerbTable, "todo", 32},       {VerbTable, "PESAR", 33},
-      {VerbTable, "'TOMAR'", 0},   {ArticleTable, "la", 1},       {ArticleTable, "AL", 4},
-      {ArticleTable, "por", 3},    {ArticleTable, "él"_cp437, 0}, {ArticleTable, "EL", 2},
+      {VerbTable, "tomar", 3},
+      {VerbTable, "TOMAR", 3},
+      {VerbTable, "ToMaR", 3},
+      {VerbTable, "TOMA", 0},
+      {VerbTable, "TOMARLO", 0},
+      {VerbTable, "", 0},
+      {VerbTable, "ATRAVESAR", 1},
+      {VerbTable, "con", 21},
+      {VerbTable, "a", 22},
+      {VerbTable, "DICIENDO", 26},
+      {VerbTable, "todo", 32},
+      {VerbTable, "PESAR", 33},
+      {VerbTable, "'TOMAR'", 0},
+      {ArticleTable, "la", 1},
+      {ArticleTable, "AL", 4},
+      {ArticleTable, "por", 3},
+      {ArticleTable, platform::Cp437FromUtf8("él"), 0},
+      {ArticleTable, "EL", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(c.table->Lookup(c.word), c.code) << c.word;
 }
@@ -159,22 +170,22 @@ TEST_F(WordTableTest, PrepareLineDropsArticlesCommentsAndBlanksAndFoldsAccents) 
   };
   const Case cases[] = {
       // Upper-cased as the game does with a typed line, and as typed.
-      {"TOMAR  LA   ESPADA {CON CUIDADO} DE ÑANDú"_cp437, "TOMAR ESPADA DE NANDU"},
-      {"tomar  la   espada {con cuidado} de Ñandú"_cp437, "TOMAR ESPADA DE NANDU"},
+      {platform::Cp437FromUtf8("TOMAR  LA   ESPADA {CON CUIDADO} DE ÑANDú"), "TOMAR ESPADA DE NANDU"},
+      {platform::Cp437FromUtf8("tomar  la   espada {con cuidado} de Ñandú"), "TOMAR ESPADA DE NANDU"},
       {"IR   POR  EL   PASADIZO", "IR PASADIZO"},
       {"DAR LA ROSA A LA DONCELLA", "DAR ROSA A DONCELLA"},
       {"ABRIR PUERTA DICIENDO 'HOLA MUNDO'", "ABRIR PUERTA DICIENDO 'HOLA MUNDO'"},
       // Quoted text keeps its blanks and its articles; accents fold there too.
-      {"DECIR 'LA  CANCIóN'"_cp437, "DECIR 'LA  CANCION'"},
+      {platform::Cp437FromUtf8("DECIR 'LA  CANCIóN'"), "DECIR 'LA  CANCION'"},
       // "él" is not the article "EL"; folded, it becomes an ordinary word.
-      {"MATAR éL"_cp437, "MATAR EL"},
+      {platform::Cp437FromUtf8("MATAR éL"), "MATAR EL"},
       {"TOMAR LAS LLAVES", "TOMAR LAS LLAVES"},
       {"", ""},
       {"   ", ""},
       {"LA EL POR AL", ""},
       {"{SOLO UN COMENTARIO}", ""},
       // The unclosed quoted text is dropped; one trailing blank remains.
-      {"ABRIR PUERTA DICIENDO 'áBRETE SéSAMO"_cp437, "ABRIR PUERTA DICIENDO "},
+      {platform::Cp437FromUtf8("ABRIR PUERTA DICIENDO 'áBRETE SéSAMO"), "ABRIR PUERTA DICIENDO "},
       {std::string(255, 'X'), std::string(255, 'X')},
   };
   for (const Case& c : cases) EXPECT_EQ(Prepared(c.line), c.prepared) << c.line;

@@ -59,7 +59,7 @@ TEST_F(AtmosphereWindowTest, AParagraphBeginsWithTheTabletTopAndTwoWallRows) {
 }
 
 TEST_F(AtmosphereWindowTest, EveryRowOfTextStandsBetweenTwoStones) {
-  for (int i = 0; i < 30; ++i) window.WriteLine("Una piedra sobre otra.");
+  for (int i = 0; i < 30; ++i) window.WriteLine(platform::Cp437Text::FromUtf8("Una piedra sobre otra."));
   for (int row = 2; row <= kLastRow; ++row) ExpectWallRow(row);
 }
 
@@ -84,7 +84,7 @@ TEST_F(AtmosphereWindowTest, TheGroundLineIsARunOfRubbleOverBothStonesOfItsRow) 
 
 TEST_F(AtmosphereWindowTest, AfterAWipeRowsHaveNoStonesUntilTheNextParagraph) {
   window.Wipe();
-  window.WriteLine("Nada");
+  window.WriteLine(platform::Cp437Text::FromUtf8("Nada"));
   window.NewLine();
   for (int row : {kLastRow - 1, kLastRow}) {
     EXPECT_EQ(CellAt(kLeftStone, row), (Cell{' ', 0x70})) << row;

@@ -11,7 +11,6 @@
 namespace {
 
 using console::CommandLog;
-using platform::literals::operator""_cp437;
 
 CommandLog LogOf(const std::vector<std::string>& lines) {
   CommandLog log;
@@ -33,9 +32,9 @@ TEST(CommandLogTest, MatchesPrefixTakesSmallAToZAsCapitalsAndEverythingElseExact
       {"abrir", "", true},
       {"ab", "abc", false},
       {"tomar", "ab", false},
-      {"ÑANDU"_cp437, "ñ"_cp437, false},
-      {"ñandu"_cp437, "ñ"_cp437, true},
-      {"ÉXITO"_cp437, "é"_cp437, false},
+      {platform::Cp437FromUtf8("ÑANDU"), platform::Cp437FromUtf8("ñ"), false},
+      {platform::Cp437FromUtf8("ñandu"), platform::Cp437FromUtf8("ñ"), true},
+      {platform::Cp437FromUtf8("ÉXITO"), platform::Cp437FromUtf8("é"), false},
       {"[x]", "{x", false},
   };
   for (const Case& c : cases) {

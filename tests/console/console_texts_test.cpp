@@ -46,12 +46,12 @@ TEST(ConsoleTexts, EachKeyGivesItsSpanishTextAndInEnglishItsEnglishOne) {
   for (size_t i = 0; i < kConsoleTextCount; ++i) {
     const Case& c = cases[i];
     ASSERT_EQ(static_cast<size_t>(c.key), i);
-    EXPECT_EQ(Text(c.key), platform::Cp437FromUtf8(c.spanish)) << c.spanish;
+    EXPECT_EQ(Text(c.key).Bytes(), platform::Cp437FromUtf8(c.spanish)) << c.spanish;
     {
       const testing_support::EditionChosen english(console::Language::English);
-      EXPECT_EQ(Text(c.key), platform::Cp437FromUtf8(c.english)) << c.english;
+      EXPECT_EQ(Text(c.key).Bytes(), platform::Cp437FromUtf8(c.english)) << c.english;
     }
-    EXPECT_EQ(Text(c.key), platform::Cp437FromUtf8(c.spanish)) << "Spanish again: " << c.spanish;
+    EXPECT_EQ(Text(c.key).Bytes(), platform::Cp437FromUtf8(c.spanish)) << "Spanish again: " << c.spanish;
   }
 }
 
@@ -69,10 +69,10 @@ TEST(ConsoleTexts, StatusWordsMenuEntriesAndAnswerKeysFitTheirPlacesInBothEditio
     }
     for (ConsoleText entry : {ConsoleText::MenuStart, ConsoleText::MenuIntroduction, ConsoleText::MenuAdvice,
                               ConsoleText::MenuQuit}) {
-      EXPECT_LE(Text(entry).size(), 14u) << Text(entry);
+      EXPECT_LE(Text(entry).Bytes().size(), 14u) << Text(entry).Bytes();
     }
-    const std::string& yes = Text(ConsoleText::YesKey);
-    const std::string& no = Text(ConsoleText::NoKey);
+    const std::string& yes = Text(ConsoleText::YesKey).Bytes();
+    const std::string& no = Text(ConsoleText::NoKey).Bytes();
     ASSERT_EQ(yes.size(), 1u);
     ASSERT_EQ(no.size(), 1u);
     EXPECT_NE(yes, no);

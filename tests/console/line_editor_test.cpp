@@ -18,7 +18,6 @@
 namespace {
 
 using platform::Cell;
-using platform::literals::operator""_cp437;
 
 // The game window opened on a cleared screen. The prompt is typed on the
 // window's last row, so the line starts in window column 4 of row 23.
@@ -198,14 +197,14 @@ TEST_F(LineEditorTest, TypedCharactersShowInTheInputColoursAndTheRestOfTheRowIsB
 }
 
 TEST_F(LineEditorTest, AFullLengthLineStaysOnItsRowAndTheLineAboveStaysInPlace) {
-  window.WriteLine("¿Qué desea hacer?"_cp437);
+  window.WriteLine(platform::Cp437Text::FromUtf8("¿Qué desea hacer?"));
   Read(std::string(80, 'x'));
   EXPECT_EQ(ShownCell(78), (Cell{'x', 0x7F}));
   std::string above;
   for (int column = 2; column <= 18; ++column) {
     above += static_cast<char>(host.LastShown().At(column, kScreenRow - 2).ch);
   }
-  EXPECT_EQ(above, "¿Qué desea hacer?"_cp437);
+  EXPECT_EQ(above, platform::Cp437FromUtf8("¿Qué desea hacer?"));
   // Enter ends the line with a new row, as for any line.
   EXPECT_EQ(platform::ConsoleRow(), 23);
   EXPECT_EQ(platform::ConsoleColumn(), 2);
@@ -315,7 +314,7 @@ TEST_F(LineEditorTest, TellsTheLineAfterEachChangeAndEmptyWhenTaken) {
 }
 
 TEST_F(LineEditorTest, TheTextReadBackFromALineIsAPagerAndTheLineIsAwaitedAgainAfterIt) {
-  window.WriteLine("uno");
+  window.WriteLine(platform::Cp437Text::FromUtf8("uno"));
   host.waits.clear();
   host.PressKey(platform::ExtendedKey(platform::kScanPageUp));
   host.PressKey(platform::CharKey(platform::kKeyEscape));

@@ -17,7 +17,6 @@ namespace console {
 namespace {
 
 using platform::Cell;
-using platform::literals::operator""_cp437;
 
 // A fresh machine whose display is EGA-class or not, with the menu
 // prepared for it.
@@ -51,7 +50,8 @@ std::vector<Cell> Join(std::initializer_list<std::vector<Cell>> runs) {
   return cells;
 }
 
-const std::string kWords[] = {"Comenzar"_cp437, "Introducción"_cp437, "Consejos"_cp437, "Terminar"_cp437};
+const std::string kWords[] = {platform::Cp437FromUtf8("Comenzar"), platform::Cp437FromUtf8("Introducción"),
+                              platform::Cp437FromUtf8("Consejos"), platform::Cp437FromUtf8("Terminar")};
 
 // The entry's word centred in 14 columns.
 std::string Centred(const std::string& word) {

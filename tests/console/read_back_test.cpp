@@ -20,7 +20,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using platform::literals::operator""_cp437;
 
 const platform::Key kPgUp = platform::ExtendedKey(platform::kScanPageUp);
 const platform::Key kPgDn = platform::ExtendedKey(platform::kScanPageDown);
@@ -55,10 +54,10 @@ class ReadBackTest : public ::testing::Test {
 
   // One turn as the game has it: a question, the player's line, an answer.
   void Turn(const std::string& typed, const std::string& answer) {
-    window.WriteLine("¿Qué desea hacer?"_cp437);
+    window.WriteLine(platform::Cp437Text::FromUtf8("¿Qué desea hacer?"));
     host.TypeKeys(typed + "\r");
     window.ReadLine();
-    window.WriteLine(answer);
+    window.WriteLine(platform::Cp437Text::FromCp437(answer));
   }
 
   static Lines Utf8(const Lines& cp437) {
@@ -81,7 +80,7 @@ class ReadBackTest : public ::testing::Test {
 
 TEST_F(ReadBackTest, PgUpShowsTheTextSoFarAndEscReturnsToTheLineAsItWas) {
   Turn("mirar", "Usted se encuentra en la Sala de Guardia.");
-  window.WriteLine("¿Qué desea hacer?"_cp437);
+  window.WriteLine(platform::Cp437Text::FromUtf8("¿Qué desea hacer?"));
   // A line being typed, the cursor on its "d", in overwrite mode.
   host.TypeKeys("tomar daga");
   for (int i = 0; i < 4; ++i) host.PressKey(kLeft);
@@ -96,7 +95,7 @@ TEST_F(ReadBackTest, PgUpShowsTheTextSoFarAndEscReturnsToTheLineAsItWas) {
   EXPECT_EQ(Utf8(pages.pages[0].lines),
             (Lines{"¿Qué desea hacer?", "► mirar", "Usted se encuentra en la Sala de Guardia.",
                    "¿Qué desea hacer?", "► "}));
-  EXPECT_EQ(pages.lines, Lines{"Texto de la partida"_cp437});
+  EXPECT_EQ(pages.lines, Lines{platform::Cp437FromUtf8("Texto de la partida")});
   // The screen before the key that opened the pager, with the pager, and
   // at the next key after it.
   const size_t paged = pages.shown_before[0];
@@ -129,9 +128,10 @@ TEST_F(ReadBackTest, WithNothingShownYetThePagerHoldsOnlyThePrompt) {
 }
 
 TEST_F(ReadBackTest, ALongTextOpensOnItsLastPageAndScrollsBackToItsStart) {
-  for (int i = 1; i <= 100; ++i) window.WriteLine("Línea "_cp437 + std::to_string(i));
+  for (int i = 1; i <= 100; ++i)
+    window.WriteLine(platform::Cp437Text::FromUtf8("Línea " + std::to_string(i)));
   // A line wider than the screen goes on over the next row.
-  window.WriteLine(std::string(80, 'a') + "bc");
+  window.WriteLine(platform::Cp437Text::FromCp437(std::string(80, 'a') + "bc"));
   host.PressKey(kPgUp);
   host.PressKey(kPgUp);
   host.PressKey(kHome);

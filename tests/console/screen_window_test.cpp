@@ -48,8 +48,8 @@ TEST_F(ScreenWindowTest, OpensBetweenTwoStatusBarsWithAParagraphOnTheLastRows) {
 }
 
 TEST_F(ScreenWindowTest, WriteLineTypesOnTheLastRowAndScrollsTheWindowUp) {
-  window.WriteLine("Primera");
-  window.WriteLine("Segunda");
+  window.WriteLine(platform::Cp437Text::FromUtf8("Primera"));
+  window.WriteLine(platform::Cp437Text::FromUtf8("Segunda"));
   EXPECT_EQ(RowText(kLastRow - 2).substr(2, 7), "Primera");
   EXPECT_EQ(RowText(kLastRow - 1).substr(2, 7), "Segunda");
   EXPECT_EQ(CellAt(3, kLastRow - 1), (Cell{'S', 0x70}));
@@ -76,7 +76,7 @@ TEST_F(ScreenWindowTest, ClearToLineEndBlanksUpToColumnSeventyFive) {
 }
 
 TEST_F(ScreenWindowTest, WipeLeavesTheWindowBlackAndAParagraphGrowsFromTheBottom) {
-  window.WriteLine("Texto");
+  window.WriteLine(platform::Cp437Text::FromUtf8("Texto"));
   window.Wipe();
   for (int row = 2; row <= kLastRow; ++row) {
     for (int column = 2; column <= 79; ++column) {

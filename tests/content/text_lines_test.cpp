@@ -54,7 +54,7 @@ TEST_F(TextLines, NoLineOfOurTextsReachesTheFrame) {
     SCOPED_TRACE(entry.name);
     const std::optional<std::string> bytes = testing_support::GameBytes(entry.text);
     ASSERT_TRUE(bytes.has_value()) << "outside code page 437";
-    speaker.Say(*bytes);
+    speaker.Say(platform::Cp437Text::FromCp437(*bytes));
     for (const std::string& line : Said()) {
       EXPECT_LE(testing_support::GameBytes(line)->size(), kWidestLine) << line;
     }

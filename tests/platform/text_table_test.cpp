@@ -22,8 +22,8 @@ static_assert(
 
 TEST(TextTableTest, HoldsEachTextInCodePage437ByItsKey) {
   const platform::TextTable table(kInPlace);
-  EXPECT_EQ(table[Sample::First], "\xa8Qu\x82?");
-  EXPECT_EQ(table[Sample::Second], "Ok.");
+  EXPECT_EQ(table[Sample::First].Bytes(), "\xa8Qu\x82?");
+  EXPECT_EQ(table[Sample::Second].Bytes(), "Ok.");
 }
 
 TEST(TextTableTest, FillsInTheMarksInAnyOrder) {

@@ -20,8 +20,6 @@
 
 namespace {
 
-using platform::literals::operator""_cp437;
-
 // Records the game window's lines as the plain host's transcript shows them.
 class Transcript : public console::WindowObserver {
  public:
@@ -200,7 +198,8 @@ TEST_F(ProgramTest, TellsTheHostWhatItWaitsForFromTheMenuToTheSaveQuestion) {
   // The player's place stands beside the status word from the first prompt on.
   ASSERT_FALSE(host.statuses.empty());
   EXPECT_EQ(host.statuses.front(), (hosts::HeadlessHost::Status{"Esperando...", ""}));
-  const hosts::HeadlessHost::Status at_prompt{"Recibiendo...", "una habitación para huéspedes"_cp437};
+  const hosts::HeadlessHost::Status at_prompt{"Recibiendo...",
+                                              platform::Cp437FromUtf8("una habitación para huéspedes")};
   EXPECT_NE(std::find(host.statuses.begin(), host.statuses.end(), at_prompt), host.statuses.end());
 }
 

@@ -133,7 +133,7 @@ TEST_F(PageLinesTest, TheReadBackStandsAloneUnderItsHeadingAndLeavingItIsSaid) {
   console::ScreenWindow window(console::kGameWindow);
   window.AddObserver(&lines);
   window.OpenScreen();
-  window.WriteLine("Hola.");
+  window.WriteLine(platform::Cp437Text::FromUtf8("Hola."));
   Press({kPgUp, kEsc});
   host.TypeKeys("mirar\r");
   window.ReadLine();
@@ -185,7 +185,7 @@ TEST_F(PageLinesTest, InEnglishEachIsSaidInEnglish) {
   console::ScreenWindow window(console::kGameWindow);
   window.AddObserver(&lines);
   window.OpenScreen();
-  window.WriteLine("Hello.");
+  window.WriteLine(platform::Cp437Text::FromUtf8("Hello."));
   Press({kPgUp, kEsc});
   host.TypeKeys("look\r");
   window.ReadLine();

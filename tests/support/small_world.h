@@ -27,13 +27,14 @@ namespace testing_support {
 //     (no way back)
 //   4 el sótano: Escalera->1
 inline std::vector<std::unique_ptr<world::Room>> MakeSmallWorld() {
-  using platform::literals::operator""_cp437;
   using namespace world;
   std::vector<std::unique_ptr<Room>> rooms;
-  rooms.push_back(std::make_unique<Room>("el vestíbulo"_cp437, "Un vestíbulo de piedra."_cp437));
+  rooms.push_back(std::make_unique<Room>(platform::Cp437FromUtf8("el vestíbulo"),
+                                         platform::Cp437FromUtf8("Un vestíbulo de piedra.")));
   rooms.push_back(std::make_unique<Room>("la sala", "Una sala alta."));
   rooms.push_back(std::make_unique<Room>("la torre", "Una torre redonda."));
-  rooms.push_back(std::make_unique<Room>("el sótano"_cp437, "Un sótano húmedo."_cp437));
+  rooms.push_back(std::make_unique<Room>(platform::Cp437FromUtf8("el sótano"),
+                                         platform::Cp437FromUtf8("Un sótano húmedo.")));
   Room& hall = *rooms[0];
   Room& chamber = *rooms[1];
   Room& tower = *rooms[2];
@@ -53,32 +54,37 @@ inline std::vector<std::unique_ptr<world::Room>> MakeSmallWorld() {
   hall.Append(std::make_unique<Door>("Verja", "Una verja.", "Abrete", "Cruza la verja.", &tower));
   hall.Append(std::make_unique<Passage>("Pasadizo", "Un pasadizo.", "Baja por el pasadizo.", &chamber));
   hall.Append(std::make_unique<Trader>("Mercader", "Un mercader.", "Rosa", "Busque la torre.",
-                                       "Tráigame una rosa."_cp437));
-  hall.Append(
-      std::make_unique<Creature>("Dragón"_cp437, "Un dragón."_cp437, "El dragón cae."_cp437, "Espada"));
+                                       platform::Cp437FromUtf8("Tráigame una rosa.")));
+  hall.Append(std::make_unique<Creature>(platform::Cp437FromUtf8("Dragón"),
+                                         platform::Cp437FromUtf8("Un dragón."),
+                                         platform::Cp437FromUtf8("El dragón cae."), "Espada"));
   hall.Append(std::make_unique<Breakable>("Cofre", "Un cofre.", "Martillo", thing("Rosa", 2)));
   hall.Append(std::make_unique<Breakable>(
-      "Jarrón"_cp437, "Un jarrón."_cp437, "",
+      platform::Cp437FromUtf8("Jarrón"), platform::Cp437FromUtf8("Un jarrón."), "",
       std::make_unique<Passage>("Grieta", "Una grieta.", "Se desliza por la grieta.", &cellar)));
-  hall.Append(std::make_unique<Breakable>("Urna", "Una urna vacía."_cp437, "", nullptr));
+  hall.Append(std::make_unique<Breakable>("Urna", platform::Cp437FromUtf8("Una urna vacía."), "", nullptr));
   hall.Append(std::make_unique<Door>("Ventana", "Una ventana.", "", "", nullptr));
 
-  chamber.Append(
-      std::make_unique<Door>("Puerta", "Una puerta de roble.", "", "Vuelve al vestíbulo."_cp437, &hall));
+  chamber.Append(std::make_unique<Door>("Puerta", "Una puerta de roble.", "",
+                                        platform::Cp437FromUtf8("Vuelve al vestíbulo."), &hall));
   chamber.Append(std::make_unique<Passage>("Pasadizo", "Un pasadizo.", "Sube por el pasadizo.", &hall));
   chamber.Append(thing("Aguja", 1));
   chamber.Append(std::make_unique<Serpent>("Serpiente", "Una serpiente.", "La serpiente muere.", "Aguja"));
   chamber.Append(std::make_unique<ProtectedDoor>("Arco", "Un arco.", kOpenMarker, "Pasa bajo el arco.",
-                                                 "PAÑUELO"_cp437, &cellar));
+                                                 platform::Cp437FromUtf8("PAÑUELO"), &cellar));
   chamber.Append(
       std::make_unique<BarredDoor>("Reja", "Una reja.", kOpenMarker, "Pasa la reja.", "Espada", &cellar));
-  chamber.Append(std::make_unique<RiddleDoor>("Portón"_cp437, "Un portón."_cp437,
-                                              "¿Quién responde sin boca?"_cp437, "Eco",
-                                              "Cruza el portón."_cp437, &tower));
+  chamber.Append(std::make_unique<RiddleDoor>(platform::Cp437FromUtf8("Portón"),
+                                              platform::Cp437FromUtf8("Un portón."),
+                                              platform::Cp437FromUtf8("¿Quién responde sin boca?"), "Eco",
+                                              platform::Cp437FromUtf8("Cruza el portón."), &tower));
 
   tower.Append(std::make_unique<Door>("Verja", "Una verja.", "Abrete", "Sale por la verja.", &hall));
-  tower.Append(std::make_unique<Door>("Portón"_cp437, "Un portón."_cp437, "", "Vuelve a la sala.", &chamber));
-  tower.Append(std::make_unique<Door>("Trampilla", "Una trampilla.", "", "Cae al sótano."_cp437, &cellar));
+  tower.Append(std::make_unique<Door>(platform::Cp437FromUtf8("Portón"),
+                                      platform::Cp437FromUtf8("Un portón."), "", "Vuelve a la sala.",
+                                      &chamber));
+  tower.Append(std::make_unique<Door>("Trampilla", "Una trampilla.", "",
+                                      platform::Cp437FromUtf8("Cae al sótano."), &cellar));
 
   cellar.Append(std::make_unique<Passage>("Escalera", "Una escalera.", "Sube la escalera.", &hall));
   return rooms;

@@ -7,8 +7,6 @@
 #include "world/text_folding.h"
 
 namespace {
-
-using platform::literals::operator""_cp437;
 using world::Thing;
 
 class SayTest : public testing_support::GameWindowMachine {
@@ -36,7 +34,7 @@ TEST_F(SayTest, BreaksAtCarriageReturnsAndWrapsAtSeventyFiveColumns) {
   };
   for (const Case& c : cases) {
     Said();
-    thing.Say(c.text);
+    thing.Say(platform::Cp437Text::FromCp437(c.text));
     EXPECT_EQ(Said(), c.lines) << c.text;
   }
 }
@@ -44,7 +42,7 @@ TEST_F(SayTest, BreaksAtCarriageReturnsAndWrapsAtSeventyFiveColumns) {
 TEST_F(SayTest, WritesNothingWhileOutputIsDisabled) {
   world::OutputEnabled = false;
   Said();
-  thing.Say("Silencio");
+  thing.Say(platform::Cp437Text::FromUtf8("Silencio"));
   EXPECT_TRUE(Said().empty());
 }
 
@@ -72,9 +70,10 @@ TEST(TextComparisonTest, NameMatchesFoldsAccentsAndCaseOfWholeNames) {
 
 TEST(TextComparisonTest, SameTextIgnoresCaseButNotAccents) {
   EXPECT_TRUE(world::SameText("Daga", "DAGA"));
-  EXPECT_FALSE(world::SameText("Cáliz"_cp437, "CALIZ"));
-  EXPECT_TRUE(world::SameText("Cáliz"_cp437, "CáLIZ"_cp437));
-  EXPECT_EQ(world::UpperCase("ñandú"_cp437), "ñANDú"_cp437);  // only a to z change
+  EXPECT_FALSE(world::SameText(platform::Cp437FromUtf8("Cáliz"), "CALIZ"));
+  EXPECT_TRUE(world::SameText(platform::Cp437FromUtf8("Cáliz"), platform::Cp437FromUtf8("CáLIZ")));
+  EXPECT_EQ(world::UpperCase(platform::Cp437FromUtf8("ñandú")),
+            platform::Cp437FromUtf8("ñANDú"));  // only a to z change
 }
 
 class CollectionTest : public ::testing::Test {
