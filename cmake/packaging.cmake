@@ -50,7 +50,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvandia)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${MORVANDIA_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text adventure in Spanish: escape from a stronghold")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text adventure in Spanish or English: escape from a stronghold")
 # Lines of at most 80 characters, without semicolons (CMake would take them for
 # a list separator) and without straight double quotes (CPack loses them).
 set(CPACK_PACKAGE_DESCRIPTION
@@ -59,7 +59,8 @@ Each turn the game asks “¿Qué desea hacer?”, you type a short command in
 Spanish, and the game answers in prose typed out in a window framed as a
 stone tablet. It was first made for the 80x25 text screen of a DOS PC and
 runs here whole: in a terminal, in a window of its own, or as plain text
-for screen readers.")
+for screen readers. With --lang=en the whole game is in English, and the
+traces of its games replay in either edition.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
