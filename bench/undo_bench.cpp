@@ -48,7 +48,8 @@ void BM_UndoAtTheEndOfTheWholeGame(benchmark::State& state) {
 BENCHMARK(BM_UndoAtTheEndOfTheWholeGame)->Unit(benchmark::kMillisecond);
 
 // A history of so many commands, all of one line, kept in a recovery trace
-// in the temporary folder.
+// in the temporary folder, on a machine as in the program (a long history
+// is written with pauses for the host).
 struct KeptGame {
   explicit KeptGame(int64_t commands) : count(static_cast<size_t>(commands)) {
     std::string error;
@@ -59,6 +60,8 @@ struct KeptGame {
     static const std::string line = "atravesar puerta de espinos";
     return {count, [](size_t) -> const std::string& { return line; }, revision};
   }
+  hosts::HeadlessHost host;
+  platform::PowerOn machine{host};
   const testing_support::TemporaryFolder folder{"morvandia-undo-bench"};
   std::unique_ptr<command::RecoveryTrace> recovery;
   size_t count;

@@ -17,6 +17,7 @@
 
 #include "command/command_texts.h"
 #include "command/trace_file.h"
+#include "platform/machine.h"
 #include "platform/open_file.h"
 #include "platform/temporary_file.h"
 #include "platform/write_all.h"
@@ -317,8 +318,10 @@ RecoveryTrace::Added RecoveryTrace::Append(const HistoryLines& history) {
 
 bool RecoveryTrace::Rewrite(const HistoryLines& history) {
   // Written beside and renamed over the trace: never through what is there
-  // (a link planted at the name is replaced, not followed).
-  const std::string bytes = TraceContents(history, 0);
+  // (a link planted at the name is replaced, not followed). A long history
+  // (after a long replay) is gathered in pieces, between which the host may
+  // let its page run.
+  const std::string bytes = TraceContents(history, 0, [] { platform::ReplayProgress(0, 0); });
   platform::TemporaryFile file(dir_fd_, ".");
   if (file.fd() < 0 || !platform::WriteAll(file.fd(), bytes, {}) || fsync(file.fd()) != 0 ||
       !file.PutInPlace(name_)) {

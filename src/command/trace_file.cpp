@@ -27,7 +27,7 @@ constexpr char kCtrlZ = 26;
 // is read as far as this, as if a read error ended it there.
 constexpr size_t kMaxTraceBytes = size_t{64} << 20;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-// How many lines a long trace's reading goes between two pauses.
+// How many lines a long trace's reading or writing goes between two pauses.
 constexpr size_t kLinesBetweenPauses = 4096;
 
 bool IsUtf8WithLettersBeyondAscii(std::string_view bytes) {
@@ -165,9 +165,15 @@ std::string TraceContents(const std::vector<std::string>& lines) {
   return TraceContents(LinesOf(lines, 0), 0);
 }
 
-std::string TraceContents(const HistoryLines& history, size_t from) {
+std::string TraceContents(const HistoryLines& history, size_t from, const std::function<void()>& pause) {
+  size_t size = 0;
+  for (size_t i = from; i < history.count; ++i) size += history.line(i).size() + 2;
   std::string bytes;
-  for (size_t i = from; i < history.count; ++i) bytes += history.line(i) + "\r\n";
+  bytes.reserve(size);
+  for (size_t i = from; i < history.count; ++i) {
+    bytes.append(history.line(i)).append("\r\n");
+    if (pause && (i - from + 1) % kLinesBetweenPauses == 0) pause();
+  }
   return bytes;
 }
 

@@ -78,6 +78,16 @@ TEST(ParseTraceLinesTest, ALongTracePausesBetweenPiecesOfItsLines) {
   EXPECT_EQ(pauses, 2);
 }
 
+// So does a long history's writing, from where it starts.
+TEST(TraceContentsTest, ALongHistoryPausesBetweenPiecesOfItsLines) {
+  const std::vector<std::string> lines(10000, "tomar piedra");
+  int pauses = 0;
+  const std::string contents =
+      command::TraceContents(command::LinesOf(lines, 0), 1808, [&pauses] { ++pauses; });
+  EXPECT_EQ(contents.size(), (10000 - 1808) * std::string("tomar piedra\r\n").size());
+  EXPECT_EQ(pauses, 2);
+}
+
 class TraceFileTest : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const { return (folder / name).string(); }
