@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,17 +31,26 @@ struct Constant {
 // are written, each with its string literals joined and their escapes read.
 std::vector<Constant> ConstantsOf(const std::string& header) {
   const std::string source = FileContents(std::string(MORVANDIA_CONTENT_SOURCES) + "/" + header);
-  const std::regex declaration(R"(namespace (room\d+) \{|std::string_view (k\w+) =)");
+  const auto word_at = [&source](size_t at) {
+    size_t end = at;
+    while (end < source.size() &&
+           (std::isalnum(static_cast<unsigned char>(source[end])) || source[end] == '_'))
+      ++end;
+    return source.substr(at, end - at);
+  };
+  constexpr std::string_view kRoom = "namespace room";
+  constexpr std::string_view kConstant = "std::string_view k";
   std::vector<Constant> constants;
   std::string room;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration);
-       it != std::sregex_iterator(); ++it) {
-    if ((*it)[1].matched) {
-      room = (*it)[1];
+  for (size_t at = 0; at < source.size(); ++at) {
+    if (source.compare(at, kRoom.size(), kRoom) == 0) {
+      room = word_at(at + kRoom.size() - 4);
       continue;
     }
-    Constant constant{room + "::" + std::string((*it)[2]), ""};
-    for (size_t at = it->position() + it->length(); at < source.size() && source[at] != ';'; ++at) {
+    if (source.compare(at, kConstant.size(), kConstant) != 0) continue;
+    const std::string name = word_at(at + kConstant.size() - 1);
+    Constant constant{room + "::" + name, ""};
+    for (at += kConstant.size() - 1 + name.size(); at < source.size() && source[at] != ';'; ++at) {
       if (source[at] != '"') continue;
       for (++at; source[at] != '"'; ++at) {
         char ch = source[at];

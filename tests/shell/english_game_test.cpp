@@ -4,9 +4,11 @@
 // of either edition play on in the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,13 +41,36 @@ size_t Columns(const std::string& utf8) {
   return columns;
 }
 
+bool IsWordByte(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }
+bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
+
+// The runs of a text's bytes that `in_run` holds for, in order.
+std::vector<std::string> RunsOf(const std::string& text, bool (*in_run)(char)) {
+  std::vector<std::string> runs;
+  for (size_t at = 0; at < text.size();) {
+    if (!in_run(text[at])) {
+      ++at;
+      continue;
+    }
+    const size_t start = at;
+    while (at < text.size() && in_run(text[at])) ++at;
+    runs.push_back(text.substr(start, at - start));
+  }
+  return runs;
+}
+
+std::string Lowered(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
 // The lines of the output that still read as Spanish: an accented letter, an
 // opening question or exclamation mark, or a Spanish function word. The
 // lines the player typed (after the plain host's mark) are their own.
 std::vector<std::string> SpanishLeft(const std::string& output) {
-  static const std::regex kSpanishWord(
-      R"(\b(el|la|los|las|de|del|al|que|un|una|en|con|por|para|sin|es|ha|lo|le|se|su|sus|usted)\b)",
-      std::regex::icase);
+  static const std::set<std::string> kSpanishWords = {"el", "la",  "los", "las", "de",  "del",  "al",   "que",
+                                                      "un", "una", "en",  "con", "por", "para", "sin",  "es",
+                                                      "ha", "lo",  "le",  "se",  "su",  "sus",  "usted"};
   static const char* const kSpanishLetters[] = {"á", "é", "í", "ó", "ú", "ü", "ñ", "Á",
                                                 "É", "Í", "Ó", "Ú", "Ü", "Ñ", "¿", "¡"};
   std::vector<std::string> left;
@@ -55,7 +80,8 @@ std::vector<std::string> SpanishLeft(const std::string& output) {
     for (const std::string name : kKeptNames) {
       for (size_t at; (at = line.find(name)) != std::string::npos;) line.erase(at, name.size());
     }
-    bool spanish = std::regex_search(line, kSpanishWord);
+    bool spanish = std::ranges::any_of(
+        RunsOf(line, IsWordByte), [](std::string word) { return kSpanishWords.contains(Lowered(word)); });
     for (const char* letter : kSpanishLetters) spanish = spanish || line.find(letter) != std::string::npos;
     if (spanish) left.push_back(shown);
   }
@@ -143,13 +169,9 @@ std::vector<std::string> Answer(const std::string& output, const std::string& ty
 
 // The numbers of a text, in order.
 std::vector<std::string> Numbers(const std::vector<std::string>& lines) {
-  static const std::regex kNumber(R"(\d+)");
   std::vector<std::string> numbers;
   for (const std::string& line : lines) {
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), kNumber); it != std::sregex_iterator();
-         ++it) {
-      numbers.push_back(it->str());
-    }
+    for (std::string number : RunsOf(line, IsDigit)) numbers.push_back(std::move(number));
   }
   return numbers;
 }
@@ -173,12 +195,13 @@ TEST_F(EnglishGameTest, ATraceSavedInEnglishReplaysInSpanishToTheSameWorld) {
   const std::vector<std::string> pertenencias = Answer(spanish, "inventario");
   ASSERT_GT(pertenencias.size(), 2u) << spanish;
   ASSERT_EQ(belongings.size(), pertenencias.size()) << english;
-  static const std::regex kItem(R"((.+) \((\d+)\))");
+  // Each "Name (weight)" under its English name.
   for (size_t i = 0; i < pertenencias.size(); ++i) {
-    std::smatch item;
-    if (std::regex_match(pertenencias[i], item, kItem)) {
+    const std::string& item = pertenencias[i];
+    const size_t weight = item.rfind(" (");
+    if (weight != std::string::npos && weight > 0 && item.ends_with(")")) {
       EXPECT_EQ(belongings[i],
-                std::string(content::english::Name(item[1].str())) + " (" + item[2].str() + ")");
+                std::string(content::english::Name(item.substr(0, weight))) + item.substr(weight));
     }
   }
   EXPECT_EQ(Numbers(belongings), Numbers(pertenencias));
