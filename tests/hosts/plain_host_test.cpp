@@ -151,7 +151,7 @@ TEST(PlainHostTest, AnOutputLostMidGameEndsTheGameAtOnceWithTwoAndKeepsIt) {
       ASSERT_TRUE(program.WaitForOutput("Ok.\n\n¿Qué desea hacer?\n► "));
       program.CloseOutput();
     }
-    program.Write(c.more_input);
+    program.Offer(c.more_input);
     const RunningProgram::Ended ended = program.Finish(false);
     EXPECT_EQ(ended.exit_code, 2);
     EXPECT_NE(ended.errors.find("morvandia: no se pudo escribir en la salida estándar\n"), std::string::npos)

@@ -123,6 +123,17 @@ class RunningProgram {
   void Write(std::string_view input) {
     EXPECT_EQ(write(input_, input.data(), input.size()), static_cast<ssize_t>(input.size()));
   }
+  // Input the program may have ended before reading (`yes | morvandia`):
+  // written as far as its standard input is still open, without the
+  // SIGPIPE that would end the test.
+  void Offer(std::string_view input) {
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &before);
+    (void)!write(input_, input.data(), input.size());
+    sigaction(SIGPIPE, &before, nullptr);
+  }
   void Signal(int signal_number) {
     if (child_ > 0) kill(child_, signal_number);
   }
