@@ -13,7 +13,7 @@ window.MorvandiaTextView = function (game) {
   var log = $('transcript'), placeWord = $('place-word'), placeRoom = $('place-room');
   var entry = $('entry'), lineForm = $('line-form'), input = $('line'), commands = $('commands');
   var choices = $('choices'), viewButton = $('view'), menuButton = $('menu-button'), controls = $('controls');
-  var VIEW_STORAGE = 'morvandia.vista';
+  var viewChoice = morvandiaChoice('morvandia.vista', 'vista', ['texto', 'pantalla']);
   var COMMANDS = [['Texto anterior', null, 'PageUp'], ['Deshacer', 'deshacer'], ['Terminar', 'terminar']];
 
   // What the game waits for, as the program last told it.
@@ -27,15 +27,9 @@ window.MorvandiaTextView = function (game) {
 
   // --- Which view: asked for in the address, else as kept, else the text
   // where the primary pointer is coarse (phones and tablets).
-  function storedView() {
-    try { return localStorage.getItem(VIEW_STORAGE); } catch (unavailable) { return null; }
-  }
   function initialView() {
-    var asked = new URLSearchParams(location.search).get('vista');
-    if (asked === 'texto' || asked === 'pantalla') return asked;
-    var kept = storedView();
-    if (kept === 'texto' || kept === 'pantalla') return kept;
-    return window.matchMedia && matchMedia('(pointer: coarse)').matches ? 'texto' : 'pantalla';
+    return viewChoice.initial() ||
+           (window.matchMedia && matchMedia('(pointer: coarse)').matches ? 'texto' : 'pantalla');
   }
   function textShown() { return view === 'texto'; }
 
@@ -62,15 +56,7 @@ window.MorvandiaTextView = function (game) {
   }
   viewButton.addEventListener('click', function () {
     var next = textShown() ? 'pantalla' : 'texto';
-    try { localStorage.setItem(VIEW_STORAGE, next); } catch (unavailable) {}
-    // The address's choice gives way to the one made here.
-    var params = new URLSearchParams(location.search);
-    if (params.has('vista')) {
-      params.delete('vista');
-      var query = params.toString();
-      try { history.replaceState(null, '', location.pathname + (query ? '?' + query : '') + location.hash); }
-      catch (refused) {}
-    }
+    viewChoice.keep(next);
     closeMenu();
     setView(next);
   });
