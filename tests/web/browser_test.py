@@ -47,6 +47,17 @@ def winning_trace():
     return [line for line in re.findall(r'^\s*"((?:[^"\\]|\\.)*)",?\s*$', body, re.M)]
 
 
+# Kept from the document's start: the texts the start notice, a status
+# region, held, each change once.
+RECORD_NOTICE = """
+window.noticeTexts = [];
+new MutationObserver(function () {
+  var notice = document.getElementById('notice'), texts = window.noticeTexts;
+  if (!notice || notice.getAttribute('role') !== 'status') return;
+  if (!texts.length || texts[texts.length - 1] !== notice.textContent) texts.push(notice.textContent);
+}).observe(document, {childList: true, subtree: true, characterData: true});
+"""
+
 PALETTE = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
            0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF]
 
@@ -287,6 +298,24 @@ class PageTest(unittest.TestCase):
         for key in es:
             self.assertTrue(es[key] and en[key], key)
             self.assertEqual(es[key].count("{}"), en[key].count("{}"), key)
+
+    def test_the_start_notice_is_said_once_the_page_can_start(self):
+        recorder = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_NOTICE})
+        try:
+            for query, said in (("", ["Pulse una tecla para empezar"]), ("?lang=en", ["Press a key to start"]),
+                                ("?mute", [])):
+                with self.subTest(query=query):
+                    self.open(query)
+                    if said:
+                        self.wait_until(lambda: self.notice(), "the start notice")
+                    else:
+                        self.expect("Viejo dicho")
+                    time.sleep(0.5)
+                    # Empty in the document; the page says it once a key can start the game.
+                    self.assertEqual(self.script("return window.noticeTexts"), [""] + said)
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": recorder["identifier"]})
 
     def test_a_saved_trace_is_kept_over_a_reload_and_replayed(self):
         self.open("?mute")
