@@ -3,8 +3,9 @@
 """The game's page in headless Chromium, opened from file:// as a player opens
 it: the start screen, the title and menu in the transcript, commands and
 their answers, an ending, a trace saved, kept over a reload and replayed, a
-trace opened from the page, and the canvas read back against the fonts and
-the colours.
+trace opened from the page, the canvas read back against the fonts and the
+colours, and the English edition, chosen in the address or on the start
+screen.
 
 Usage: tests/web/browser_test.py [unittest arguments]; the page is
 $MORVANDIA_PAGE, by default build-web/morvandia.html. scripts/test-browser
@@ -46,6 +47,17 @@ def winning_trace():
     return [line for line in re.findall(r'^\s*"((?:[^"\\]|\\.)*)",?\s*$', body, re.M)]
 
 
+# Kept from the document's start: the texts the start notice, a status
+# region, held, each change once.
+RECORD_NOTICE = """
+window.noticeTexts = [];
+new MutationObserver(function () {
+  var notice = document.getElementById('notice'), texts = window.noticeTexts;
+  if (!notice || notice.getAttribute('role') !== 'status') return;
+  if (!texts.length || texts[texts.length - 1] !== notice.textContent) texts.push(notice.textContent);
+}).observe(document, {childList: true, subtree: true, characterData: true});
+"""
+
 PALETTE = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
            0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF]
 
@@ -86,6 +98,26 @@ class PageTest(unittest.TestCase):
 
     def lines(self):
         return transcript(self.driver)
+
+    def script(self, script):
+        return self.driver.execute_script(script)
+
+    def languages(self):
+        """The page's language, its input's and those of the transcript's lines."""
+        return self.script("return [document.documentElement.lang, document.getElementById('line').lang,"
+                        " Array.from(new Set(Array.from(document.getElementById('transcript').children,"
+                        " e => e.lang)))]")
+
+    def editions_offered(self):
+        return self.script("return Array.from(document.querySelectorAll('#editions button'))"
+                        ".filter(b => b.offsetParent).map(b => b.textContent)")
+
+    def choose_edition(self, name):
+        self.assertEqual(self.editions_offered(), [name])
+        self.driver.find_element("css selector", "#editions button:not([hidden])").click()
+
+    def notice(self):
+        return self.driver.find_element("id", "notice").text
 
     def wait_until(self, condition, what="the page"):
         result = poll(condition, TIMEOUT_S)
@@ -189,6 +221,101 @@ class PageTest(unittest.TestCase):
         self.expect("Usted se encuentra en una habitación para huéspedes.")
         self.expect("¿Qué desea hacer?")
         self.assertIn("Usted sale a un pasillo deslumbrante de mármol blanco.", self.command("atravesar puerta"))
+
+    def test_the_address_asks_for_the_english_edition_of_the_page_and_the_game(self):
+        self.open("?lang=en")
+        self.wait_until(lambda: self.notice() == "Press a key to start", "the start notice")
+        self.assertEqual(self.languages(), ["en", "en", []])
+        self.assertEqual(self.editions_offered(), ["Español"])
+        self.assertEqual(self.driver.find_element("id", "controls").text.split("\n"),
+                         ["Text view", "Full screen", "Mute", "Open trace…", "Play without showing it (/I)",
+                          "Download trace", "Continue game"])
+        self.assertEqual(self.driver.find_element("id", "keyboard").get_dom_attribute("aria-label"),
+                         "The game's keyboard: type your commands here")
+        self.type("x")
+        self.expect("Flight from the Fortress")
+        self.expect("Advice")
+        self.type(Keys.ENTER)
+        self.expect("Initializing Morvandia...")
+        self.expect("What do you want to do?")
+        self.driver.find_element("id", "download").click()
+        self.assertEqual(self.driver.find_element("id", "status").text,
+                         "No trace to download: the game has no commands yet.")
+        self.assertIn("Ok.", self.command("open door", "What do you want to do?"))
+        self.assertTrue(any("What do you want to do?" in row for row in self.screen_text()))
+        self.type("end" + Keys.ENTER)
+        self.expect("Do you want to save your trace (Y/N)?")
+        self.type("n")
+        self.expect('To go on with this game: press "Continue game"')
+        self.expect("The program has ended. Press a key to start a new game.")
+        self.assertIn("The program has ended.", self.notice())
+        self.assertEqual(self.languages(), ["en", "en", ["en"]])
+
+    def test_the_edition_chosen_on_the_start_screen_is_kept_and_a_game_goes_on_in_it(self):
+        try:
+            self.open()
+            self.wait_until(lambda: self.notice() == "Pulse una tecla para empezar", "the start notice")
+            self.type("x")
+            self.start_game()
+            self.command("abrir puerta")
+            self.type("terminar" + Keys.ENTER)
+            self.expect("¿Desea salvar su rastro (S/N)?")
+            self.type("n")
+            self.expect("El programa ha terminado")
+            # The notice stays, with the program's lines as they were and the page's own in English.
+            self.choose_edition("English")
+            self.assertEqual(self.notice().split("\n")[-2:],
+                             ["Para seguir con esta partida: pulse «Continuar partida»",
+                              "The program has ended. Press a key to start a new game."])
+            self.assertEqual(self.languages(), ["en", "en", ["es"]])
+            self.assertEqual(self.editions_offered(), ["Español"])
+            # Kept over a reload; the Spanish game goes on in English.
+            self.open()
+            self.wait_until(lambda: self.notice() == "Press a key to start", "the start notice")
+            self.driver.find_element("id", "continue").click()
+            self.expect("You are in a guest room.")
+            self.expect("What do you want to do?")
+            # The address wins over the edition kept, and gives way to one chosen on the page.
+            self.open("?lang=es&vista=pantalla")
+            self.wait_until(lambda: self.notice() == "Pulse una tecla para empezar", "the start notice")
+            self.choose_edition("English")
+            self.assertEqual(self.notice(), "Press a key to start")
+            self.assertEqual(self.script("return location.search"), "?vista=pantalla")
+            self.choose_edition("Español")
+            self.open()
+            self.assertEqual(self.notice(), "Pulse una tecla para empezar")
+            self.assertEqual(self.languages()[:2], ["es", "es"])
+        finally:
+            self.script("localStorage.removeItem('morvandia.idioma')")
+
+    def test_both_editions_have_the_same_page_words(self):
+        self.open()
+        es, en, marked = self.script(
+            "return [morvandiaWords.es, morvandiaWords.en, Array.from(document.querySelectorAll("
+            "'[data-words], [data-words-label]'), e => e.dataset.words || e.dataset.wordsLabel)]")
+        self.assertEqual(sorted(es), sorted(en))
+        self.assertLessEqual(set(marked), set(es), "the words the page's markup names")
+        for key in es:
+            self.assertTrue(es[key] and en[key], key)
+            self.assertEqual(es[key].count("{}"), en[key].count("{}"), key)
+
+    def test_the_start_notice_is_said_once_the_page_can_start(self):
+        recorder = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_NOTICE})
+        try:
+            for query, said in (("", ["Pulse una tecla para empezar"]), ("?lang=en", ["Press a key to start"]),
+                                ("?mute", [])):
+                with self.subTest(query=query):
+                    self.open(query)
+                    if said:
+                        self.wait_until(lambda: self.notice(), "the start notice")
+                    else:
+                        self.expect("Viejo dicho")
+                    time.sleep(0.5)
+                    # Empty in the document; the page says it once a key can start the game.
+                    self.assertEqual(self.script("return window.noticeTexts"), [""] + said)
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": recorder["identifier"]})
 
     def test_a_saved_trace_is_kept_over_a_reload_and_replayed(self):
         self.open("?mute")

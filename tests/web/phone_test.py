@@ -8,7 +8,7 @@ deletion). In the text view: the start, the help, the first commands of the
 winning trace with their answers as the desktop page gives them, undo, the
 read back, the end by buttons, the layout with and without the keyboard
 open; in the picture view: the same typing, taps on the menu and the help's
-"ESC"; the view chosen, switched and kept.
+"ESC"; the view chosen, switched and kept; the text view in English.
 
 Usage: tests/web/phone_test.py [unittest arguments]; the page is
 $MORVANDIA_PAGE, by default build-web/morvandia.html. scripts/test-browser
@@ -342,6 +342,46 @@ class PictureViewTest(unittest.TestCase):
             "return [r.left, r.top, r.width, r.height]")
         player.tap(left + (cells["column"] - 1 + cells["width"] / 2) * 8 * width / 640,
                    top + (cells["row"] - 0.5) * 14 * height / 350)
+
+
+class EditionTest(unittest.TestCase):
+    def test_the_text_view_in_english_answers_with_the_keys_the_game_takes(self):
+        player = Phone(self, PORTRAIT, "?lang=en")
+        try:
+            player.press("Start")
+            player.expect("Advice")
+            player.press("Advice")
+            player.wait_until(lambda: "Next" in player.buttons(), "the help's buttons")
+            self.assertEqual(player.buttons(), ["Previous", "Next", "Back"])
+            player.press("Back")
+            player.press("Start")
+            player.expect("What do you want to do?")
+            player.wait_until(lambda: player.commands() == ["Earlier text", "Undo", "End"], "the commands")
+            line = player.run("return document.getElementById('line')")
+            self.assertEqual([line.get_dom_attribute("lang"), line.get_dom_attribute("aria-label")], ["en", "Command"])
+            player.tap_element(line)
+            player.insert("open door")
+            player.enter()
+            player.expect("► open door")
+            player.expect("What do you want to do?")
+            player.press("Undo")
+            player.expect("► undo")
+            player.expect("What do you want to do?")
+            player.press("End")
+            player.expect("Do you want to save your trace (Y/N)?")
+            self.assertEqual(player.buttons(), ["Yes", "No"])
+            player.press("Yes")  # Y, not the Spanish edition's S
+            player.expect("► Yes")
+            player.expect("The program has ended. Press a key to start a new game.")
+            player.wait_until(lambda: player.buttons() == ["Start a new game", "Continue game"], "a new game offered")
+            # Spanish chosen on that screen: the page's words follow at once.
+            player.check_layout()
+            player.tap_element(player.run("return document.querySelector('#editions button:not([hidden])')"))
+            player.wait_until(lambda: player.buttons() == ["Empezar una partida nueva", "Continuar partida"],
+                              "the buttons in Spanish")
+            self.assertEqual(player.run("return document.documentElement.lang"), "es")
+        finally:
+            player.quit()
 
 
 class ViewChoiceTest(unittest.TestCase):

@@ -23,6 +23,9 @@ set_property(TARGET morvandia_web APPEND PROPERTY LINK_DEPENDS ${browser_dir}/pa
 # the page in place of its <script src="NAME"></script> or its
 # <link rel="stylesheet" href="NAME">.
 set(page_scripts
+  page_choice.js
+  page_words.js
+  page_edition.js
   page_storage.js
   page_typing.js
   page_text_view.js

@@ -161,7 +161,7 @@ var morvandiaStorage = function (FS, folder) {
     try {
       transaction = db.transaction([STORE], 'readwrite');
     } catch (error) {
-      state('failed', 'No se pudieron guardar los rastros en este navegador.');
+      state('failed', 'notSaved');
       return;
     }
     var store = transaction.objectStore(STORE);
@@ -186,7 +186,7 @@ var morvandiaStorage = function (FS, folder) {
         else if (item.write) known.set(item.path, { time: item.write.entry.timestamp.getTime(), parts: item.write.count });
         else known.delete(item.path);
       });
-      if (!ok) state('failed', 'No se pudieron guardar los rastros en este navegador.');
+      if (!ok) state('failed', 'notSaved');
       if (!writing) state(changed.size ? 'saving' : 'saved');
     };
     transaction.oncomplete = function () { finished(true); };
@@ -255,7 +255,7 @@ var morvandiaStorage = function (FS, folder) {
     };
     transaction.onabort = function (event) {
       event.preventDefault();
-      state('failed', 'No se pudieron leer los rastros guardados en este navegador.');
+      state('failed', 'notRead');
       done();
     };
   }
@@ -288,8 +288,8 @@ var morvandiaStorage = function (FS, folder) {
 
   return {
     // Opens the storage and takes in what it holds; `done(ok)`.
-    // `onState(state, text)` hears "saving", "saved", and "failed" with
-    // what to tell the player.
+    // `onState(state, problem)` hears "saving", "saved", and "failed" with
+    // the key of the page's word (page_words.js) that tells the player.
     open: function (onState, done) {
       state = onState;
       IDBFS.getDB(folder, function (error, opened) {

@@ -5,16 +5,19 @@
 // both views share on phones: which view is shown, the page following the
 // part of the screen the on-screen keyboard leaves, the page's buttons
 // folded into one on small screens, and taps on the picture's menu and its
-// "ESC".
+// "ESC". Its words are the edition's (page_edition.js).
 'use strict';
-window.MorvandiaTextView = function (game) {
+window.MorvandiaTextView = function (game, edition) {
   var $ = function (id) { return document.getElementById(id); };
   var root = document.documentElement, body = document.body;
   var log = $('transcript'), placeWord = $('place-word'), placeRoom = $('place-room');
   var entry = $('entry'), lineForm = $('line-form'), input = $('line'), commands = $('commands');
   var choices = $('choices'), viewButton = $('view'), menuButton = $('menu-button'), controls = $('controls');
-  var VIEW_STORAGE = 'morvandia.vista';
-  var COMMANDS = [['Texto anterior', null, 'PageUp'], ['Deshacer', 'deshacer'], ['Terminar', 'terminar']];
+  var viewChoice = morvandiaChoice('morvandia.vista', 'vista', ['texto', 'pantalla']);
+  // The buttons beside the input: each one's word, and the word of the
+  // command it sends or the key.
+  var COMMANDS = [['earlierText', null, 'PageUp'], ['undo', 'undoCommand'], ['end', 'endCommand']];
+  var word = edition.word;
 
   // What the game waits for, as the program last told it.
   var waiting = { kind: 'none', detail: {} };
@@ -27,15 +30,9 @@ window.MorvandiaTextView = function (game) {
 
   // --- Which view: asked for in the address, else as kept, else the text
   // where the primary pointer is coarse (phones and tablets).
-  function storedView() {
-    try { return localStorage.getItem(VIEW_STORAGE); } catch (unavailable) { return null; }
-  }
   function initialView() {
-    var asked = new URLSearchParams(location.search).get('vista');
-    if (asked === 'texto' || asked === 'pantalla') return asked;
-    var kept = storedView();
-    if (kept === 'texto' || kept === 'pantalla') return kept;
-    return window.matchMedia && matchMedia('(pointer: coarse)').matches ? 'texto' : 'pantalla';
+    return viewChoice.initial() ||
+           (window.matchMedia && matchMedia('(pointer: coarse)').matches ? 'texto' : 'pantalla');
   }
   function textShown() { return view === 'texto'; }
 
@@ -43,7 +40,7 @@ window.MorvandiaTextView = function (game) {
     var before = view;
     view = next;
     body.classList.toggle('text-view', next === 'texto');
-    viewButton.textContent = next === 'texto' ? 'Vista de pantalla' : 'Vista de texto';
+    viewButton.textContent = word(next === 'texto' ? 'screenView' : 'textView');
     if (before === null || before === next) return;
     if (next === 'pantalla') {
       // What the input held goes on being typed in the picture's line.
@@ -62,15 +59,7 @@ window.MorvandiaTextView = function (game) {
   }
   viewButton.addEventListener('click', function () {
     var next = textShown() ? 'pantalla' : 'texto';
-    try { localStorage.setItem(VIEW_STORAGE, next); } catch (unavailable) {}
-    // The address's choice gives way to the one made here.
-    var params = new URLSearchParams(location.search);
-    if (params.has('vista')) {
-      params.delete('vista');
-      var query = params.toString();
-      try { history.replaceState(null, '', location.pathname + (query ? '?' + query : '') + location.hash); }
-      catch (refused) {}
-    }
+    viewChoice.keep(next);
     closeMenu();
     setView(next);
   });
@@ -132,8 +121,8 @@ window.MorvandiaTextView = function (game) {
   function offered() {
     var detail = waiting.detail;
     if (!game.running()) {
-      var start = [button(ended ? 'Empezar una partida nueva' : 'Empezar', game.start)];
-      if (ended) start.push(button('Continuar partida', function () { $('continue').click(); }));
+      var start = [button(word(ended ? 'startNew' : 'start'), game.start)];
+      if (ended) start.push(button(word('continueGame'), function () { $('continue').click(); }));
       return start;
     }
     switch (waiting.kind) {
@@ -142,13 +131,14 @@ window.MorvandiaTextView = function (game) {
           return button(item.text, function () { choose(index); }, { current: index === detail.selected });
         });
       case 'pager':
-        return [button('Anterior', pressing('PageUp'), { inert: detail.first <= 1 }),
-                button('Siguiente', pressing('PageDown'), { inert: detail.last >= detail.count }),
-                button('Volver', pressing('Escape'))];
+        return [button(word('previous'), pressing('PageUp'), { inert: detail.first <= 1 }),
+                button(word('next'), pressing('PageDown'), { inert: detail.last >= detail.count }),
+                button(word('back'), pressing('Escape'))];
       case 'key':
-        return [button('Seguir', pressing('Enter'))];
+        return [button(word('goOn'), pressing('Enter'))];
       case 'yesno':
-        return [button('Sí', typing(detail.yes || 'S')), button('No', typing(detail.no || 'N'))];
+        // The keys that answer, as the program told them.
+        return [button(word('yes'), typing(detail.yes)), button(word('no'), typing(detail.no))];
     }
     return null;
   }
@@ -184,10 +174,13 @@ window.MorvandiaTextView = function (game) {
     if (first) first.focus();
   }
 
-  COMMANDS.forEach(function (command) {
-    var item = command[1] === null ? { key: command[2] } : { line: command[1], command: true };
-    commands.appendChild(button(command[0], function () { send(item); }));
-  });
+  function showCommands() {
+    commands.replaceChildren.apply(commands, COMMANDS.map(function (command) {
+      return button(word(command[0]), function () {
+        send(command[1] === null ? { key: command[2] } : { line: word(command[1]), command: true });
+      });
+    }));
+  }
 
   // What the input and its buttons send (a line, or a key) goes to the game
   // when it reads a line, a command's only for a command's buttons; until
@@ -325,8 +318,14 @@ window.MorvandiaTextView = function (game) {
     visualViewport.addEventListener('scroll', followViewport);
   }
   followViewport();
+  showCommands();
   setView(initialView());
   render();
+  edition.follow(function () {
+    showCommands();
+    setView(view);
+    render();
+  });
 
   return {
     textShown: textShown,
