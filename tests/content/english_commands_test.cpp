@@ -56,11 +56,7 @@ class EnglishCommandsTest : public WorldSession {
     world::Character other_player{"Indy", "Sad"};
     content::WorldGame other{&other_player, command::VerbTable};
     other.MakeFreshWorld();
-    for (const char* line : lines) {
-      other.Won();
-      testing_support::CarryOut(other, platform::Cp437FromUtf8(line));
-    }
-    other.Won();
+    testing_support::CarryOutAll(other, lines);
     Said();
     Outcome outcome{Picture(other, other_player), Reports(other)};
     window.SetHistory(game.Log());

@@ -40,11 +40,7 @@ class UndoTest : public WorldSession {
     world::Character other_player{"Indy", "Sad"};
     content::WorldGame other{&other_player, command::VerbTable};
     other.MakeFreshWorld();
-    for (const char* line : lines) {
-      other.Won();
-      testing_support::CarryOut(other, platform::Cp437FromUtf8(line));
-    }
-    other.Won();
+    testing_support::CarryOutAll(other, lines);
     window.SetHistory(game.Log());
     Said();
     return Picture(other, other_player);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "command/game.h"
 #include "command/game_modules.h"
 #include "console/screen_window.h"
 #include "hosts/headless/headless_host.h"
+#include "platform/cp437.h"
 #include "platform/machine.h"
 
 namespace testing_support {
@@ -41,6 +43,16 @@ inline void CarryOut(command::Game& game, const std::string& cp437) {
   game.TakeTypedLine(cp437);
   game.PrepareCommand();
   game.Execute();
+}
+
+// Lines a player types (UTF-8), each carried out after the main loop's
+// check for a won game, and that check once more after the last.
+inline void CarryOutAll(command::Game& game, std::span<const char* const> utf8_lines) {
+  for (const char* line : utf8_lines) {
+    game.Won();
+    CarryOut(game, platform::Cp437FromUtf8(line));
+  }
+  game.Won();
 }
 
 }  // namespace testing_support
