@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command/command_texts.h"
 
-#include "console/edition.h"
+#include "console/edition_texts.h"
 
 namespace command {
 namespace {
 
-const CommandTextEntries& EditionEntries() {
-  return console::Edition() == console::Language::English ? kEnglishCommandTexts : kSpanishCommandTexts;
+const console::EditionTexts<CommandText, kCommandTextCount>& Texts() {
+  static const console::EditionTexts texts(kSpanishCommandTexts, kEnglishCommandTexts);
+  return texts;
 }
 
 }  // namespace
 
-const platform::Cp437Text& Text(CommandText key) {
-  using Table = platform::TextTable<CommandText, kCommandTextCount>;
-  static const Table spanish(kSpanishCommandTexts);
-  static const Table english(kEnglishCommandTexts);
-  return (console::Edition() == console::Language::English ? english : spanish)[key];
-}
+const platform::Cp437Text& Text(CommandText key) { return Texts()[key]; }
 
-std::string_view Utf8Text(CommandText key) { return EditionEntries()[static_cast<size_t>(key)].utf8; }
+std::string_view Utf8Text(CommandText key) { return Texts().Utf8(key); }
 
 }  // namespace command

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "content/content_texts.h"
 
-#include "console/edition.h"
+#include "console/edition_texts.h"
 
 namespace content {
 
 const platform::Cp437Text& Text(ContentText key) {
-  using Table = platform::TextTable<ContentText, kContentTextCount>;
-  static const Table spanish(kSpanishContentTexts);
-  static const Table english(kEnglishContentTexts);
-  return (console::Edition() == console::Language::English ? english : spanish)[key];
+  static const console::EditionTexts texts(kSpanishContentTexts, kEnglishContentTexts);
+  return texts[key];
 }
 
 }  // namespace content

@@ -3,15 +3,14 @@
 
 #include <string>
 
-#include "console/edition.h"
+#include "console/edition_texts.h"
 
 namespace shell {
 namespace {
 
 std::string Said(HostText key) {
-  const HostTextEntries& texts =
-      console::Edition() == console::Language::English ? kEnglishHostTexts : kSpanishHostTexts;
-  return std::string(texts[static_cast<size_t>(key)].utf8);
+  static const console::EditionTexts texts(kSpanishHostTexts, kEnglishHostTexts);
+  return std::string(texts.Utf8(key));
 }
 
 }  // namespace
