@@ -8,8 +8,6 @@
 #include "console/edition.h"
 #include "console/screen_observer.h"
 #include "console/sound_effects.h"
-#include "console/title_texts.h"
-#include "console/title_texts_english.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
@@ -42,24 +40,8 @@ void ShowLineAlone(int column, int row, std::string_view utf8, uint32_t shown_ms
 
 }  // namespace
 
-const TitleLines& SpanishTitleLines() {
-  static const TitleLines lines{kEpigraphFirstLine, kEpigraphSecondLine, kEpigraphAttribution, kPresenterLine,
-                                kConjunctionLine,   kCoPresenterLine,    kPresentationLine,    kGameTitleLine,
-                                kGameTitleWords,    kSubtitleLine};
-  return lines;
-}
-
-const TitleLines& EnglishTitleLines() {
-  static const TitleLines lines{english::kEpigraphFirstLine,   english::kEpigraphSecondLine,
-                                english::kEpigraphAttribution, english::kPresenterLine,
-                                english::kConjunctionLine,     english::kCoPresenterLine,
-                                english::kPresentationLine,    english::kGameTitleLine,
-                                english::kGameTitleWords,      english::kSubtitleLine};
-  return lines;
-}
-
 const TitleLines& EditionTitleLines() {
-  return Edition() == Language::English ? EnglishTitleLines() : SpanishTitleLines();
+  return Edition() == Language::English ? kEnglishTitleLines : kSpanishTitleLines;
 }
 
 void RevealText(int column, int row, uint8_t attr, const platform::Cp437Text& text) {

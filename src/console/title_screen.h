@@ -4,27 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/title_texts.h"
 #include "platform/cp437_text.h"
 
 namespace console {
 
-// The lines of the title sequence in one language (see title_texts.h).
-struct TitleLines {
-  std::string_view epigraph_first_line;
-  std::string_view epigraph_second_line;
-  std::string_view epigraph_attribution;
-  std::string_view presenter;
-  std::string_view conjunction;
-  std::string_view co_presenter;
-  std::string_view presentation;
-  std::string_view game_title;
-  std::string_view game_title_words;
-  std::string_view subtitle;
-};
-// Those of the Spanish edition, of the English one, and of the edition's
-// language.
-const TitleLines& SpanishTitleLines();
-const TitleLines& EnglishTitleLines();
+// The title sequence's lines in the edition's language.
 const TitleLines& EditionTitleLines();
 
 // Shows the text at (column, row) of the console window in the attribute,

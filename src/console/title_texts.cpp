@@ -3,17 +3,17 @@
 
 namespace console {
 
-const std::string_view kEpigraphFirstLine = " El muro que encierra a un hombre";
-const std::string_view kEpigraphSecondLine = "        guarda también su salida.";
-const std::string_view kEpigraphAttribution = "Viejo dicho";
-
-const std::string_view kPresenterLine = "Estudio Morvandia";
-const std::string_view kConjunctionLine = "y";
-const std::string_view kCoPresenterLine = "Cuña";
-const std::string_view kPresentationLine = "presentan";
-
-const std::string_view kGameTitleLine = "L A  M O R V A N D I A  II";
-const std::string_view kGameTitleWords = "La Morvandia II";
-const std::string_view kSubtitleLine = "La huida de la fortaleza";
+const TitleLines kSpanishTitleLines{
+    .epigraph_first_line = " El muro que encierra a un hombre",
+    .epigraph_second_line = "        guarda también su salida.",
+    .epigraph_attribution = "Viejo dicho",
+    .presenter = "Estudio Morvandia",
+    .conjunction = "y",
+    .co_presenter = "Cuña",
+    .presentation = "presentan",
+    .game_title = "L A  M O R V A N D I A  II",
+    .game_title_words = "La Morvandia II",
+    .subtitle = "La huida de la fortaleza",
+};
 
 }  // namespace console

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "console/title_texts_english.h"
+#include "console/title_texts.h"
 
-namespace console::english {
-
-const std::string_view kEpigraphFirstLine = " The wall that shuts a man inside";
-const std::string_view kEpigraphSecondLine = "          also keeps his way out.";
-const std::string_view kEpigraphAttribution = "Old proverb";
+namespace console {
 
 // Shorter words are centred in their places with blanks.
-const std::string_view kPresenterLine = " Morvandia Studio";
-const std::string_view kConjunctionLine = "&";
-const std::string_view kCoPresenterLine = "Cuña";
-const std::string_view kPresentationLine = " present ";
+const TitleLines kEnglishTitleLines{
+    .epigraph_first_line = " The wall that shuts a man inside",
+    .epigraph_second_line = "          also keeps his way out.",
+    .epigraph_attribution = "Old proverb",
+    .presenter = " Morvandia Studio",
+    .conjunction = "&",
+    .co_presenter = "Cuña",
+    .presentation = " present ",
+    .game_title = "   M O R V A N D I A  II  ",
+    .game_title_words = "Morvandia II",
+    .subtitle = "Flight from the Fortress",
+};
 
-const std::string_view kGameTitleLine = "   M O R V A N D I A  II  ";
-const std::string_view kGameTitleWords = "Morvandia II";
-const std::string_view kSubtitleLine = "Flight from the Fortress";
-
-}  // namespace console::english
+}  // namespace console

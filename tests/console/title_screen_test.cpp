@@ -5,7 +5,6 @@
 
 #include "console/main_menu.h"
 #include "console/title_texts.h"
-#include "console/title_texts_english.h"
 #include "edition_chosen.h"
 #include "headless_machine.h"
 #include "screen_recorder.h"
@@ -25,8 +24,10 @@ TEST_F(TitleScreenTest, EndsWithTheTitleOnRowEightAndTheSubtitleOnRowNine) {
     if (row == 8 || row == 9) continue;
     EXPECT_EQ(RowText(row), blank_row) << "row " << row;
   }
-  EXPECT_EQ(RowText(8), std::string(26, ' ') + std::string(kGameTitleLine) + std::string(28, ' '));
-  EXPECT_EQ(RowText(9), std::string(27, ' ') + platform::Utf8FromCp437(Cp437FromUtf8(kSubtitleLine)) +
+  EXPECT_EQ(RowText(8),
+            std::string(26, ' ') + std::string(kSpanishTitleLines.game_title) + std::string(28, ' '));
+  EXPECT_EQ(RowText(9), std::string(27, ' ') +
+                            platform::Utf8FromCp437(Cp437FromUtf8(kSpanishTitleLines.subtitle)) +
                             std::string(29, ' '));
   for (int column = 27; column < 27 + 26; ++column) EXPECT_EQ(CellAt(column, 8).attr, 0x0F);
   for (int column = 28; column < 28 + 24; ++column) EXPECT_EQ(CellAt(column, 9).attr, 0x04);
@@ -36,12 +37,15 @@ TEST_F(TitleScreenTest, EndsWithTheTitleOnRowEightAndTheSubtitleOnRowNine) {
 TEST_F(TitleScreenTest, TellsEachLineOnceInTheOrderShown) {
   testing_support::ScreenRecorder recorder;
   TitleScreen();
-  const std::vector<std::string> expected = {
-      Cp437FromUtf8(kEpigraphFirstLine),   Cp437FromUtf8(kEpigraphSecondLine),
-      Cp437FromUtf8(kEpigraphAttribution), Cp437FromUtf8(kPresenterLine),
-      Cp437FromUtf8(kConjunctionLine),     Cp437FromUtf8(kCoPresenterLine),
-      Cp437FromUtf8(kPresentationLine),    Cp437FromUtf8(kGameTitleLine),
-      Cp437FromUtf8(kSubtitleLine)};
+  const std::vector<std::string> expected = {Cp437FromUtf8(kSpanishTitleLines.epigraph_first_line),
+                                             Cp437FromUtf8(kSpanishTitleLines.epigraph_second_line),
+                                             Cp437FromUtf8(kSpanishTitleLines.epigraph_attribution),
+                                             Cp437FromUtf8(kSpanishTitleLines.presenter),
+                                             Cp437FromUtf8(kSpanishTitleLines.conjunction),
+                                             Cp437FromUtf8(kSpanishTitleLines.co_presenter),
+                                             Cp437FromUtf8(kSpanishTitleLines.presentation),
+                                             Cp437FromUtf8(kSpanishTitleLines.game_title),
+                                             Cp437FromUtf8(kSpanishTitleLines.subtitle)};
   EXPECT_EQ(recorder.lines, expected);
 }
 
@@ -49,14 +53,19 @@ TEST_F(TitleScreenTest, InEnglishTheEnglishLinesTakeThePlacesOfTheSpanishOnes) {
   const testing_support::EditionChosen english(console::Language::English);
   testing_support::ScreenRecorder recorder;
   TitleScreen();
-  EXPECT_EQ(RowText(8), std::string(26, ' ') + std::string(english::kGameTitleLine) + std::string(28, ' '));
-  EXPECT_EQ(RowText(9), std::string(27, ' ') + std::string(english::kSubtitleLine) + std::string(29, ' '));
-  const std::vector<std::string> expected = {
-      Cp437FromUtf8(english::kEpigraphFirstLine),   Cp437FromUtf8(english::kEpigraphSecondLine),
-      Cp437FromUtf8(english::kEpigraphAttribution), Cp437FromUtf8(english::kPresenterLine),
-      Cp437FromUtf8(english::kConjunctionLine),     Cp437FromUtf8(english::kCoPresenterLine),
-      Cp437FromUtf8(english::kPresentationLine),    Cp437FromUtf8(english::kGameTitleLine),
-      Cp437FromUtf8(english::kSubtitleLine)};
+  EXPECT_EQ(RowText(8),
+            std::string(26, ' ') + std::string(kEnglishTitleLines.game_title) + std::string(28, ' '));
+  EXPECT_EQ(RowText(9),
+            std::string(27, ' ') + std::string(kEnglishTitleLines.subtitle) + std::string(29, ' '));
+  const std::vector<std::string> expected = {Cp437FromUtf8(kEnglishTitleLines.epigraph_first_line),
+                                             Cp437FromUtf8(kEnglishTitleLines.epigraph_second_line),
+                                             Cp437FromUtf8(kEnglishTitleLines.epigraph_attribution),
+                                             Cp437FromUtf8(kEnglishTitleLines.presenter),
+                                             Cp437FromUtf8(kEnglishTitleLines.conjunction),
+                                             Cp437FromUtf8(kEnglishTitleLines.co_presenter),
+                                             Cp437FromUtf8(kEnglishTitleLines.presentation),
+                                             Cp437FromUtf8(kEnglishTitleLines.game_title),
+                                             Cp437FromUtf8(kEnglishTitleLines.subtitle)};
   EXPECT_EQ(recorder.lines, expected);
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/title_texts_english.h"
 #include "game_text.h"
 
 namespace console {
@@ -21,24 +20,24 @@ TEST(TitleTexts, EveryLineHasTheLengthOfItsPlace) {
     std::size_t length;
   };
   const Case cases[] = {
-      {"epigraph, first line", kEpigraphFirstLine, 33},
-      {"epigraph, second line", kEpigraphSecondLine, 33},
-      {"attribution", kEpigraphAttribution, 11},
-      {"presenter", kPresenterLine, 17},
-      {"conjunction", kConjunctionLine, 1},
-      {"co-presenter", kCoPresenterLine, 4},
-      {"presentation", kPresentationLine, 9},
-      {"title", kGameTitleLine, 26},
-      {"subtitle", kSubtitleLine, 24},
-      {"English epigraph, first line", english::kEpigraphFirstLine, 33},
-      {"English epigraph, second line", english::kEpigraphSecondLine, 33},
-      {"English attribution", english::kEpigraphAttribution, 11},
-      {"English presenter", english::kPresenterLine, 17},
-      {"English conjunction", english::kConjunctionLine, 1},
-      {"English co-presenter", english::kCoPresenterLine, 4},
-      {"English presentation", english::kPresentationLine, 9},
-      {"English title", english::kGameTitleLine, 26},
-      {"English subtitle", english::kSubtitleLine, 24},
+      {"epigraph, first line", kSpanishTitleLines.epigraph_first_line, 33},
+      {"epigraph, second line", kSpanishTitleLines.epigraph_second_line, 33},
+      {"attribution", kSpanishTitleLines.epigraph_attribution, 11},
+      {"presenter", kSpanishTitleLines.presenter, 17},
+      {"conjunction", kSpanishTitleLines.conjunction, 1},
+      {"co-presenter", kSpanishTitleLines.co_presenter, 4},
+      {"presentation", kSpanishTitleLines.presentation, 9},
+      {"title", kSpanishTitleLines.game_title, 26},
+      {"subtitle", kSpanishTitleLines.subtitle, 24},
+      {"English epigraph, first line", kEnglishTitleLines.epigraph_first_line, 33},
+      {"English epigraph, second line", kEnglishTitleLines.epigraph_second_line, 33},
+      {"English attribution", kEnglishTitleLines.epigraph_attribution, 11},
+      {"English presenter", kEnglishTitleLines.presenter, 17},
+      {"English conjunction", kEnglishTitleLines.conjunction, 1},
+      {"English co-presenter", kEnglishTitleLines.co_presenter, 4},
+      {"English presentation", kEnglishTitleLines.presentation, 9},
+      {"English title", kEnglishTitleLines.game_title, 26},
+      {"English subtitle", kEnglishTitleLines.subtitle, 24},
   };
   for (const Case& c : cases) {
     const std::optional<std::string> bytes = testing_support::GameBytes(c.text);
@@ -49,7 +48,8 @@ TEST(TitleTexts, EveryLineHasTheLengthOfItsPlace) {
 
 TEST(TitleTexts, EpigraphHalvesAreIndentedAndEndTogether) {
   for (const std::string_view line :
-       {kEpigraphFirstLine, kEpigraphSecondLine, english::kEpigraphFirstLine, english::kEpigraphSecondLine}) {
+       {kSpanishTitleLines.epigraph_first_line, kSpanishTitleLines.epigraph_second_line,
+        kEnglishTitleLines.epigraph_first_line, kEnglishTitleLines.epigraph_second_line}) {
     EXPECT_EQ(line.front(), ' ') << line;
     EXPECT_NE(line.back(), ' ') << line;
   }

@@ -156,7 +156,7 @@ TEST_F(ProgramTest, AHelpTextReturnsToTheMenuHigherUpAndTerminarEndsAtOnce) {
   ASSERT_EQ(recorder.menus.size(), 4u);
   // The first menu stands below the title, its top edge on row 12.
   const platform::TextScreen& first = recorder.menus[0].screen;
-  EXPECT_EQ(testing_support::RowText(first, 8).substr(26, 26), console::kGameTitleLine);
+  EXPECT_EQ(testing_support::RowText(first, 8).substr(26, 26), console::kSpanishTitleLines.game_title);
   EXPECT_EQ(first.At(31, 11).ch, 0x83);
   // After the help text its top edge is on row 10, over the text's last
   // page, which shows round it.

@@ -18,7 +18,6 @@
 #include "console/screen_window.h"
 #include "console/text_pager.h"
 #include "console/title_texts.h"
-#include "console/title_texts_english.h"
 #include "edition_chosen.h"
 #include "headless_machine.h"
 #include "platform/cp437.h"
@@ -63,8 +62,8 @@ class PageLinesTest : public testing_support::HeadlessMachine {
 };
 
 TEST_F(PageLinesTest, TheTitleIsSaidAsWordsAndOtherLinesWithoutTheirCentringBlanks) {
-  console::TellLineShown(platform::Cp437FromUtf8(console::kGameTitleLine));
-  console::TellLineShown(platform::Cp437FromUtf8(console::kEpigraphSecondLine));
+  console::TellLineShown(platform::Cp437FromUtf8(console::kSpanishTitleLines.game_title));
+  console::TellLineShown(platform::Cp437FromUtf8(console::kSpanishTitleLines.epigraph_second_line));
   EXPECT_EQ(Said(), (std::vector<std::string>{"La Morvandia II", "guarda también su salida."}));
 }
 
@@ -163,7 +162,7 @@ TEST_F(PageLinesTest, TheAnswerToAQuestionIsSaid) {
 // the English edition says them; the question awaits Y or N.
 TEST_F(PageLinesTest, InEnglishEachIsSaidInEnglish) {
   const testing_support::EditionChosen english(console::Language::English);
-  console::TellLineShown(platform::Cp437FromUtf8(console::english::kGameTitleLine));
+  console::TellLineShown(platform::Cp437FromUtf8(console::kEnglishTitleLines.game_title));
   console::PrepareMenu();
   Press({kDown, kEnter});
   console::Menu(32, 12);

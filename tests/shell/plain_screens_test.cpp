@@ -10,7 +10,6 @@
 #include "console/help_texts.h"
 #include "console/help_texts_english.h"
 #include "console/title_texts.h"
-#include "console/title_texts_english.h"
 #include "piped_program.h"
 
 namespace {
@@ -46,10 +45,12 @@ TEST(PlainScreensTest, TheMenuAndAHelpTextReadAsLinesAndTerminarEndsTheProgram) 
       testing_support::RunProgram({"--plain"}, "\x1b[B\n\x1b[F\n\x1b\n\x1b[A\n");
   EXPECT_EQ(result.exit_code, 0);
   const std::string expected =
-      Lines({console::TrimBlanks(console::kEpigraphFirstLine),
-             console::TrimBlanks(console::kEpigraphSecondLine), console::kEpigraphAttribution,
-             console::kPresenterLine, console::kConjunctionLine, console::kCoPresenterLine,
-             console::kPresentationLine, console::kGameTitleLine, console::kSubtitleLine}) +
+      Lines({console::TrimBlanks(console::kSpanishTitleLines.epigraph_first_line),
+             console::TrimBlanks(console::kSpanishTitleLines.epigraph_second_line),
+             console::kSpanishTitleLines.epigraph_attribution, console::kSpanishTitleLines.presenter,
+             console::kSpanishTitleLines.conjunction, console::kSpanishTitleLines.co_presenter,
+             console::kSpanishTitleLines.presentation, console::kSpanishTitleLines.game_title,
+             console::kSpanishTitleLines.subtitle}) +
       Menu(1) + Menu(2) + "Introducción\n" + IntroductionPage(1) + IntroductionPage(10) + Menu(1) + Menu(4);
   EXPECT_EQ(result.output, expected);
 }
@@ -68,11 +69,13 @@ TEST(PlainScreensTest, InEnglishTheTitleTheMenuAndAHelpTextReadInEnglish) {
       testing_support::RunProgram({"--plain", "--lang=en"}, "\x1b[B\n\x1b\n\x1b[A\n");
   EXPECT_EQ(result.exit_code, 0);
   std::string expected = Lines(
-      {console::TrimBlanks(console::english::kEpigraphFirstLine),
-       console::TrimBlanks(console::english::kEpigraphSecondLine), console::english::kEpigraphAttribution,
-       console::TrimBlanks(console::english::kPresenterLine), console::english::kConjunctionLine,
-       console::english::kCoPresenterLine, console::TrimBlanks(console::english::kPresentationLine),
-       console::TrimBlanks(console::english::kGameTitleLine), console::english::kSubtitleLine});
+      {console::TrimBlanks(console::kEnglishTitleLines.epigraph_first_line),
+       console::TrimBlanks(console::kEnglishTitleLines.epigraph_second_line),
+       console::kEnglishTitleLines.epigraph_attribution,
+       console::TrimBlanks(console::kEnglishTitleLines.presenter), console::kEnglishTitleLines.conjunction,
+       console::kEnglishTitleLines.co_presenter,
+       console::TrimBlanks(console::kEnglishTitleLines.presentation),
+       console::TrimBlanks(console::kEnglishTitleLines.game_title), console::kEnglishTitleLines.subtitle});
   const char* entries[] = {"Start", "Introduction", "Advice", "Quit"};
   for (int selected : {1, 2}) {
     expected += "\n";
