@@ -2,35 +2,28 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string_view>
 
 namespace content {
 
-// The texts of the winning epilogue, in UTF-8, in the order in which they are
-// said. Each one is a single line or paragraph without line breaks.
-
-// First page.
-extern const std::string_view kEpilogueHeading;                    // 31 blanks, then "EPILOGO"
-extern const std::array<std::string_view, 4> kEpilogueParagraphs;  // the first moments outside
-extern const std::array<std::string_view, 4> kEpilogueQuestions;   // one screen line each
-
-// Second page.
-extern const std::string_view kEpilogueMeaning;    // what the ending means
-extern const std::string_view kEpilogueRemark;     // a closing remark
-extern const std::string_view kEpilogueSignature;  // 55 blanks, then the signature
-
-// The epilogue of one language, text by text as above.
+// The texts of the winning epilogue of one language, in UTF-8, in the order
+// in which they are said. Each one is a single line or paragraph without
+// line breaks.
 struct Epilogue {
-  std::string_view heading;
-  std::span<const std::string_view> paragraphs;
-  std::span<const std::string_view> questions;
-  std::string_view meaning;
-  std::string_view remark;
-  std::string_view signature;
+  // First page.
+  std::string_view heading;                    // 31 blanks, then "EPILOGO"
+  std::array<std::string_view, 4> paragraphs;  // the first moments outside
+  std::array<std::string_view, 4> questions;   // one screen line each
+  // Second page.
+  std::string_view meaning;    // what the ending means
+  std::string_view remark;     // a closing remark
+  std::string_view signature;  // 55 blanks, then the signature
 };
 
+extern const Epilogue kSpanishEpilogue;
+extern const Epilogue kEnglishEpilogue;
+
 // The epilogue in the edition's language.
-Epilogue EditionEpilogue();
+const Epilogue& EditionEpilogue();
 
 }  // namespace content

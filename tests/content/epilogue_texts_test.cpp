@@ -21,18 +21,18 @@ TEST(EpilogueTexts, EveryTextHasItsLengthAndNoLineBreak) {
     std::string_view text;
     std::size_t length;
   } cases[] = {
-      {"heading", kEpilogueHeading, 38},
-      {"paragraph 1", kEpilogueParagraphs[0], 48},
-      {"paragraph 2", kEpilogueParagraphs[1], 252},
-      {"paragraph 3", kEpilogueParagraphs[2], 98},
-      {"paragraph 4", kEpilogueParagraphs[3], 247},
-      {"question 1", kEpilogueQuestions[0], 63},
-      {"question 2", kEpilogueQuestions[1], 61},
-      {"question 3", kEpilogueQuestions[2], 45},
-      {"question 4", kEpilogueQuestions[3], 28},
-      {"meaning", kEpilogueMeaning, 175},
-      {"remark", kEpilogueRemark, 50},
-      {"signature", kEpilogueSignature, 64},
+      {"heading", kSpanishEpilogue.heading, 38},
+      {"paragraph 1", kSpanishEpilogue.paragraphs[0], 48},
+      {"paragraph 2", kSpanishEpilogue.paragraphs[1], 252},
+      {"paragraph 3", kSpanishEpilogue.paragraphs[2], 98},
+      {"paragraph 4", kSpanishEpilogue.paragraphs[3], 247},
+      {"question 1", kSpanishEpilogue.questions[0], 63},
+      {"question 2", kSpanishEpilogue.questions[1], 61},
+      {"question 3", kSpanishEpilogue.questions[2], 45},
+      {"question 4", kSpanishEpilogue.questions[3], 28},
+      {"meaning", kSpanishEpilogue.meaning, 175},
+      {"remark", kSpanishEpilogue.remark, 50},
+      {"signature", kSpanishEpilogue.signature, 64},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what));
@@ -44,9 +44,9 @@ TEST(EpilogueTexts, EveryTextHasItsLengthAndNoLineBreak) {
 }
 
 TEST(EpilogueTexts, HeadingAndSignatureStandAtTheirIndents) {
-  EXPECT_EQ(kEpilogueHeading, std::string(31, ' ') + "EPILOGO");
-  ASSERT_GT(kEpilogueSignature.size(), 55u);
-  EXPECT_EQ(kEpilogueSignature.find_first_not_of(' '), 55u);
+  EXPECT_EQ(kSpanishEpilogue.heading, std::string(31, ' ') + "EPILOGO");
+  ASSERT_GT(kSpanishEpilogue.signature.size(), 55u);
+  EXPECT_EQ(kSpanishEpilogue.signature.find_first_not_of(' '), 55u);
 }
 
 }  // namespace

@@ -31,16 +31,16 @@ std::vector<NamedText> ContentTexts() {
   }
   const std::vector<NamedText> world = world_texts::AllWorldTexts();
   texts.insert(texts.end(), world.begin(), world.end());
-  texts.push_back({"epilogue heading", kEpilogueHeading});
-  for (size_t i = 0; i < kEpilogueParagraphs.size(); ++i) {
-    texts.push_back({"epilogue paragraph " + std::to_string(i + 1), kEpilogueParagraphs[i]});
+  texts.push_back({"epilogue heading", kSpanishEpilogue.heading});
+  for (size_t i = 0; i < kSpanishEpilogue.paragraphs.size(); ++i) {
+    texts.push_back({"epilogue paragraph " + std::to_string(i + 1), kSpanishEpilogue.paragraphs[i]});
   }
-  for (size_t i = 0; i < kEpilogueQuestions.size(); ++i) {
-    texts.push_back({"epilogue question " + std::to_string(i + 1), kEpilogueQuestions[i]});
+  for (size_t i = 0; i < kSpanishEpilogue.questions.size(); ++i) {
+    texts.push_back({"epilogue question " + std::to_string(i + 1), kSpanishEpilogue.questions[i]});
   }
-  texts.push_back({"epilogue meaning", kEpilogueMeaning});
-  texts.push_back({"epilogue remark", kEpilogueRemark});
-  texts.push_back({"epilogue signature", kEpilogueSignature});
+  texts.push_back({"epilogue meaning", kSpanishEpilogue.meaning});
+  texts.push_back({"epilogue remark", kSpanishEpilogue.remark});
+  texts.push_back({"epilogue signature", kSpanishEpilogue.signature});
   return texts;
 }
 
