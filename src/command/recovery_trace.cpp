@@ -18,9 +18,9 @@
 #include "command/command_texts.h"
 #include "command/trace_file.h"
 #include "platform/machine.h"
-#include "platform/open_file.h"
-#include "platform/temporary_file.h"
-#include "platform/write_all.h"
+#include "posix/open_file.h"
+#include "posix/temporary_file.h"
+#include "posix/write_all.h"
 
 // Everything in the state folder is reached from the folder opened once,
 // after it was found to be the user's own and closed to others, and nothing
@@ -77,7 +77,7 @@ bool IsRegularFile(int dir_fd, const std::string& name) {
 // The number a lock file holds: the game's place in the order in which
 // games started and ended; 0 for none (a lock file left empty).
 uint64_t OrderIn(int dir_fd, const std::string& lock_name) {
-  platform::OpenFile file(openat(dir_fd, lock_name.c_str(), O_RDONLY | kOwnFile));
+  posix::OpenFile file(openat(dir_fd, lock_name.c_str(), O_RDONLY | kOwnFile));
   struct stat st {};
   char digits[24] = {};
   if (file.fd() < 0 || fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -130,7 +130,7 @@ uint64_t NextOrder(int dir_fd) {
 // the same process number (a browser page) a game that starts in the
 // second another ended would otherwise write over that game's trace.
 std::string MakeOwnLock(int dir_fd, const std::string& folder, const std::string& prefix,
-                        platform::NameLocks& locks, int& lock_fd) {
+                        posix::NameLocks& locks, int& lock_fd) {
   for (int number = 0; number < 100; ++number) {
     const std::string base = number == 0 ? prefix : prefix + "-" + std::to_string(number);
     if (Exists(dir_fd, base + kTraceEnd)) continue;
@@ -149,7 +149,7 @@ std::string MakeOwnLock(int dir_fd, const std::string& folder, const std::string
 }
 
 // Removes the lock files of games that ended, or died, without a trace.
-void RemoveOrphanLocks(int dir_fd, const std::string& folder, platform::NameLocks& locks) {
+void RemoveOrphanLocks(int dir_fd, const std::string& folder, posix::NameLocks& locks) {
   for (const std::string& base : BaseNames(dir_fd, kLockEnd)) {
     const std::string lock = folder + "/" + base + kLockEnd;
     // A game that is running and has kept nothing yet holds its lock.
@@ -191,7 +191,7 @@ std::string RecoveryFolder() {
 }
 
 std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, std::string& error,
-                                                   platform::NameLocks& locks) {
+                                                   posix::NameLocks& locks) {
   if (folder.empty()) {
     error = Utf8Text(CommandText::NoStateFolder);
     return nullptr;
@@ -202,7 +202,7 @@ std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, st
   }
   const int dir_fd = OpenOwnFolder(folder, error);
   if (dir_fd < 0) return nullptr;
-  platform::RemoveLeftovers(dir_fd, ".");
+  posix::RemoveLeftovers(dir_fd, ".");
   RemoveOrphanLocks(dir_fd, folder, locks);
   // The process number tells running games apart, the start time games
   // that had the same number at different times.
@@ -222,7 +222,7 @@ std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, st
 }
 
 RecoveryTrace::RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
-                             platform::NameLocks& locks)
+                             posix::NameLocks& locks)
     : folder_(std::move(folder)),
       dir_fd_(dir_fd),
       name_(base + kTraceEnd),
@@ -306,7 +306,7 @@ RecoveryTrace::Added RecoveryTrace::Append(const HistoryLines& history) {
   const std::string bytes = TraceContents(history, kept_count_);
   // After what was kept, over what a failed write may have left after it.
   if (lseek(trace_fd_, static_cast<off_t>(kept_bytes_), SEEK_SET) < 0 ||
-      !platform::WriteAll(trace_fd_, bytes, {}) || fsync(trace_fd_) != 0) {
+      !posix::WriteAll(trace_fd_, bytes, {}) || fsync(trace_fd_) != 0) {
     // What was kept stays whole: a line half written is cut away, or, if
     // that fails too, the trace is written anew next time.
     if (ftruncate(trace_fd_, static_cast<off_t>(kept_bytes_)) != 0) close(std::exchange(trace_fd_, -1));
@@ -322,8 +322,8 @@ bool RecoveryTrace::Rewrite(const HistoryLines& history) {
   // (after a long replay) is gathered in pieces, between which the host may
   // let its page run.
   const std::string bytes = TraceContents(history, 0, [] { platform::ReplayProgress(0, 0); });
-  platform::TemporaryFile file(dir_fd_, ".");
-  if (file.fd() < 0 || !platform::WriteAll(file.fd(), bytes, {}) || fsync(file.fd()) != 0 ||
+  posix::TemporaryFile file(dir_fd_, ".");
+  if (file.fd() < 0 || !posix::WriteAll(file.fd(), bytes, {}) || fsync(file.fd()) != 0 ||
       !file.PutInPlace(name_)) {
     return false;
   }

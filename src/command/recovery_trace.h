@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command/history_lines.h"
-#include "platform/name_locks.h"
+#include "posix/name_locks.h"
 
 // The recovery trace: the world's history kept, after every command that
 // changes it, as an ordinary trace file in the user's state folder, so that
@@ -31,7 +31,7 @@ class RecoveryTrace {
   // or locked, or is not the user's own or others may write in it, and
   // `error` says why.
   static std::unique_ptr<RecoveryTrace> Open(const std::string& folder, std::string& error,
-                                             platform::NameLocks& locks = platform::SystemLocks());
+                                             posix::NameLocks& locks = posix::SystemLocks());
   ~RecoveryTrace();
   RecoveryTrace(const RecoveryTrace&) = delete;
   RecoveryTrace& operator=(const RecoveryTrace&) = delete;
@@ -64,7 +64,7 @@ class RecoveryTrace {
 
  private:
   RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
-                platform::NameLocks& locks);
+                posix::NameLocks& locks);
   // Adds the history's lines after those kept to the trace.
   enum class Added { Appended, Failed, NotThere };
   Added Append(const HistoryLines& history);
@@ -79,7 +79,7 @@ class RecoveryTrace {
   std::string lock_name_;  // locked for as long as the run lasts
   std::string path_;
   int lock_fd_;  // open to write the run's order in
-  platform::NameLocks& locks_;
+  posix::NameLocks& locks_;
   // The trace written, open, and what of the history it holds.
   int trace_fd_ = -1;
   size_t kept_count_ = 0;

@@ -13,10 +13,10 @@
 
 #include "console/letter_case.h"
 #include "platform/cp437.h"
-#include "platform/file_replace.h"
-#include "platform/file_wait.h"
 #include "platform/machine.h"
-#include "platform/open_file.h"
+#include "posix/file_replace.h"
+#include "posix/file_wait.h"
+#include "posix/open_file.h"
 
 namespace command {
 namespace {
@@ -226,7 +226,7 @@ std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::s
   // Opening a pipe waits for a writer; without blocking it does not, and
   // the wait is each read's, which a break ends.
   const int no_link = origin == TraceOrigin::Own ? O_NOFOLLOW : 0;
-  platform::OpenFile file(openat(dir_fd, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link));
+  posix::OpenFile file(openat(dir_fd, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link));
   if (file.fd() < 0) return std::nullopt;
   struct stat st {};
   if (fstat(file.fd(), &st) != 0) return std::nullopt;
@@ -247,7 +247,7 @@ std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::s
         file.fd(), bound,
         [&file] {
           platform::CheckBreak();
-          return platform::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd);
+          return posix::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd);
         },
         contents);
   }
@@ -267,10 +267,10 @@ bool LoadLines(const std::string& name, console::CommandLog& log) {
 }
 
 bool SaveLines(const std::string& name, const console::CommandLog& log,
-               const std::optional<platform::FileId>& keep) {
+               const std::optional<posix::FileId>& keep) {
   const std::string path = TracePath(name);
-  if (path.empty() || (keep && platform::IdOfPath(path) == keep)) return false;
-  return platform::ReplaceFile(path, TraceBytes(log), WaitForTheOtherEnd);
+  if (path.empty() || (keep && posix::IdOfPath(path) == keep)) return false;
+  return posix::ReplaceFile(path, TraceBytes(log), WaitForTheOtherEnd);
 }
 
 }  // namespace command

@@ -9,7 +9,7 @@
 
 #include "command/history_lines.h"
 #include "console/command_log.h"
-#include "platform/file_identity.h"
+#include "posix/file_identity.h"
 
 // Trace files: plain text, one command line per line, code page 437, lines
 // ended by carriage return and line feed as the game writes them. Names
@@ -65,12 +65,12 @@ std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::s
 // TraceOrigin::Named); false when the file cannot be opened.
 bool LoadLines(const std::string& name, console::CommandLog& log);
 
-// Writes every entry as one line, by platform::ReplaceFile: a save that
+// Writes every entry as one line, by posix::ReplaceFile: a save that
 // fails leaves the file that was there whole; a pipe's reader is waited
 // for until a Ctrl+Break. The file is TracePath's. False, with nothing
 // written, when that file is `keep` (the transcript the program writes).
 bool SaveLines(const std::string& name, const console::CommandLog& log,
-               const std::optional<platform::FileId>& keep = std::nullopt);
+               const std::optional<posix::FileId>& keep = std::nullopt);
 
 // The path to open for reading: the name itself when it exists (even one
 // holding a backslash, as earlier versions of the game made them);

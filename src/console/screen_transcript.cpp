@@ -4,13 +4,13 @@
 #include "console/blank_trim.h"
 #include "console/console_texts.h"
 #include "platform/cp437.h"
-#include "platform/flushed_output.h"
 #include "platform/text_table.h"
+#include "posix/flushed_output.h"
 
 namespace console {
 
 void ScreenTranscript::LineShown(const std::string& cp437) {
-  platform::WriteFlushed(out_, platform::Utf8FromCp437(TrimBlanks(cp437)) + "\n");
+  posix::WriteFlushed(out_, platform::Utf8FromCp437(TrimBlanks(cp437)) + "\n");
 }
 
 void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuChoice selected) {
@@ -19,7 +19,7 @@ void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuCh
     text += (static_cast<int>(i) + 1 == EntryNumber(selected) ? "► " : "  ");
     text += platform::Utf8FromCp437(entries[i]) + "\n";
   }
-  platform::WriteFlushed(out_, text);
+  posix::WriteFlushed(out_, text);
 }
 
 void ScreenTranscript::PageShown(const ShownPage& page) {
@@ -30,7 +30,7 @@ void ScreenTranscript::PageShown(const ShownPage& page) {
           {std::to_string(page.first_line), std::to_string(last_line), std::to_string(page.line_count)})) +
       "\n";
   for (const std::string& line : page.lines) text += platform::Utf8FromCp437(line) + "\n";
-  platform::WriteFlushed(out_, text);
+  posix::WriteFlushed(out_, text);
 }
 
 }  // namespace console

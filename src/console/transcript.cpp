@@ -5,7 +5,7 @@
 
 #include "console/screen_window.h"
 #include "platform/cp437.h"
-#include "platform/flushed_output.h"
+#include "posix/flushed_output.h"
 
 namespace console {
 
@@ -14,7 +14,7 @@ namespace {
 // A piece of the text, in code page 437, and the line's end after it when
 // the line ends there.
 void Put(std::FILE* out, std::string_view cp437, bool ends_line) {
-  platform::WriteFlushed(out, platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : ""));
+  posix::WriteFlushed(out, platform::Utf8FromCp437(cp437) + (ends_line ? "\n" : ""));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ int Run(const shell::Options& options) {
     return 2;
   }
   std::FILE* transcript_file = nullptr;
-  std::optional<platform::FileId> transcript;
+  std::optional<posix::FileId> transcript;
   if (!options.transcript_file.empty()) {
     transcript_file = std::fopen(options.transcript_file.c_str(), "w");
     if (!transcript_file) {
@@ -120,7 +120,7 @@ int Run(const shell::Options& options) {
                                 {options.transcript_file, why}));
       return 2;
     }
-    transcript = platform::IdOfOpenFile(fileno(transcript_file));
+    transcript = posix::IdOfOpenFile(fileno(transcript_file));
   }
   std::unique_ptr<platform::Host> host;
   try {

@@ -95,7 +95,7 @@ const platform::Cp437Text& Greeting(int hour) {
 
 int RunMorvandia(const GameParameters& parameters, const std::vector<console::WindowObserver*>& observers,
                  const std::vector<console::ScreenObserver*>& screen_observers,
-                 const std::optional<platform::FileId>& transcript, command::RecoveryTrace* recovery) {
+                 const std::optional<posix::FileId>& transcript, command::RecoveryTrace* recovery) {
   ScreenObserversAdded screens_told(screen_observers);
   const command::ModulesInForce modules;
 

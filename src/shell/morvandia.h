@@ -9,7 +9,7 @@
 #include "command/recovery_trace.h"
 #include "console/screen_observer.h"
 #include "console/window_observer.h"
-#include "platform/file_identity.h"
+#include "posix/file_identity.h"
 
 namespace shell {
 
@@ -31,7 +31,7 @@ inline constexpr uint64_t kRequiredMemoryBytes = 90000;
 // command; when it holds a claimed game, the program goes on with that.
 int RunMorvandia(const GameParameters& parameters, const std::vector<console::WindowObserver*>& observers,
                  const std::vector<console::ScreenObserver*>& screen_observers,
-                 const std::optional<platform::FileId>& transcript = std::nullopt,
+                 const std::optional<posix::FileId>& transcript = std::nullopt,
                  command::RecoveryTrace* recovery = nullptr);
 
 }  // namespace shell

@@ -10,8 +10,8 @@
 #include "console/screen_window.h"
 #include "console/title_screen.h"
 #include "platform/cp437.h"
-#include "platform/flushed_output.h"
 #include "platform/text_table.h"
+#include "posix/flushed_output.h"
 
 namespace shell {
 namespace {
@@ -36,7 +36,7 @@ std::optional<SpokenGroup> SpokenGroupOf(std::string_view utf8) {
 
 }  // namespace
 
-void PageLines::Say(const std::string& utf8) { platform::WriteFlushed(out_, utf8 + "\n"); }
+void PageLines::Say(const std::string& utf8) { posix::WriteFlushed(out_, utf8 + "\n"); }
 
 void PageLines::LineWritten(const std::string& cp437) {
   menu_open_ = false;

@@ -10,7 +10,7 @@ namespace shell {
 ProgramEnd RunProgram(platform::Host& host, const GameParameters& parameters,
                       const std::vector<console::WindowObserver*>& observers,
                       const std::vector<console::ScreenObserver*>& screen_observers,
-                      const std::optional<platform::FileId>& transcript, command::RecoveryTrace* recovery) {
+                      const std::optional<posix::FileId>& transcript, command::RecoveryTrace* recovery) {
   ProgramEnd end;
   platform::PowerOn machine(host);
   try {

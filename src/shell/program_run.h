@@ -43,7 +43,7 @@ struct TextOutput {
 ProgramEnd RunProgram(platform::Host& host, const GameParameters& parameters,
                       const std::vector<console::WindowObserver*>& observers,
                       const std::vector<console::ScreenObserver*>& screen_observers,
-                      const std::optional<platform::FileId>& transcript = std::nullopt,
+                      const std::optional<posix::FileId>& transcript = std::nullopt,
                       command::RecoveryTrace* recovery = nullptr);
 
 }  // namespace shell

@@ -10,7 +10,7 @@
 namespace shell {
 
 std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& problem,
-                                                     platform::NameLocks& locks) {
+                                                     posix::NameLocks& locks) {
   std::string error;
   std::unique_ptr<command::RecoveryTrace> recovery =
       command::RecoveryTrace::Open(command::RecoveryFolder(), error, locks);

@@ -13,7 +13,7 @@ namespace shell {
 // Nothing when there is no folder to keep it in, or, with `resume`, no game
 // to go on with; `problem` says which.
 std::unique_ptr<command::RecoveryTrace> OpenRecovery(bool resume, std::string& problem,
-                                                     platform::NameLocks& locks = platform::SystemLocks());
+                                                     posix::NameLocks& locks = posix::SystemLocks());
 
 // The line for standard error once the terminal is back: how to go on with
 // the game this run leaves (`how_to_continue`: the command, or the page's

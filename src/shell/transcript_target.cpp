@@ -5,15 +5,15 @@
 #include <system_error>
 
 #include "command/trace_file.h"
-#include "platform/file_identity.h"
+#include "posix/file_identity.h"
 
 namespace shell {
 
 bool TranscriptIsTheTrace(const Options& options) {
   if (options.transcript_file.empty() || options.game.trace_file.empty()) return false;
   const std::string trace = command::TracePath(options.game.trace_file);
-  const std::optional<platform::FileId> trace_id = platform::IdOfPath(trace);
-  const std::optional<platform::FileId> transcript_id = platform::IdOfPath(options.transcript_file);
+  const std::optional<posix::FileId> trace_id = posix::IdOfPath(trace);
+  const std::optional<posix::FileId> transcript_id = posix::IdOfPath(options.transcript_file);
   if (trace_id && transcript_id) return trace_id == transcript_id;
   // A path that cannot be resolved (a folder that cannot be read) names no
   // file that could be the other.

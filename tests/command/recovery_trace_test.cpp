@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOrder, EndingOrderTest,
 // Locks supplied in the place of the system's: the one on a game's name
 // that another program holds keeps its trace from being claimed, though no
 // file is locked.
-class NamedLocks : public platform::NameLocks {
+class NamedLocks : public posix::NameLocks {
  public:
   bool TryLock(const std::string& name) override { return held.insert(name).second; }
   void Unlock(const std::string& name) override { held.erase(name); }

@@ -16,7 +16,7 @@
 
 #include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
-#include "platform/open_file.h"
+#include "posix/open_file.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -230,7 +230,7 @@ TEST_F(TraceFileTest, ARegularFileIsReadWholeBeyondTheBoundOfADevice) {
   const std::string last = "\r\nmirar\r\n";
   const off_t end = (off_t{64} << 20) + 4096;
   {
-    platform::OpenFile file(open(path.c_str(), O_WRONLY));
+    posix::OpenFile file(open(path.c_str(), O_WRONLY));
     ASSERT_EQ(pwrite(file.fd(), last.data(), last.size(), end - static_cast<off_t>(last.size())),
               static_cast<ssize_t>(last.size()));
   }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/name_locks.h"
+#include "posix/name_locks.h"
 
 namespace hosts {
 
@@ -11,7 +11,7 @@ namespace hosts {
 // shared by every tab that has the page open and dropped when a tab closes
 // or reloads, since the file locks of the page's file system only pretend
 // to lock. A browser without them grants every lock no tab of its own holds.
-class PageLocks : public platform::NameLocks {
+class PageLocks : public posix::NameLocks {
  public:
   bool TryLock(const std::string& name) override;
   void Unlock(const std::string& name) override;

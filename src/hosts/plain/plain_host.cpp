@@ -16,8 +16,8 @@
 #include "hosts/system/key_sequences.h"
 #include "hosts/system/system_facts.h"
 #include "platform/cp437.h"
-#include "platform/flushed_output.h"
 #include "platform/program_exit.h"
+#include "posix/flushed_output.h"
 
 namespace hosts {
 namespace {
@@ -200,7 +200,7 @@ platform::KeyEvent PlainHost::ReadKey() {
 
 void PlainHost::Awaiting(const platform::Awaited& awaited) {
   if (awaited.kind != platform::Awaited::Kind::Key) return;
-  platform::WriteFlushed(state_->output, state_->texts.any_key + "\n");
+  posix::WriteFlushed(state_->output, state_->texts.any_key + "\n");
   state_->any_key_awaited = true;
 }
 

@@ -30,7 +30,7 @@
 #include "hosts/terminal/terminal_refusal.h"
 #include "hosts/terminal/terminal_signals.h"
 #include "platform/cp437.h"
-#include "platform/write_all.h"
+#include "posix/write_all.h"
 
 namespace hosts {
 namespace {
@@ -223,7 +223,7 @@ TerminalHost::State::~State() {
   delscreen(curses);
   std::fclose(input);
   std::fclose(output);
-  platform::WriteAll(output_fd, ScreenText(presented, GlyphsOf(presented.font)), {});
+  posix::WriteAll(output_fd, ScreenText(presented, GlyphsOf(presented.font)), {});
 }
 
 void TerminalHost::State::Present(const TextScreen& screen) {

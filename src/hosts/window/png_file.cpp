@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_replace.h"
+#include "posix/file_replace.h"
 
 namespace hosts {
 namespace {
@@ -54,7 +54,7 @@ bool WritePng(const std::string& path, int width, int height, std::span<const ui
   if (!EncodeRows(&bytes, width, height, rows.data())) return false;
   // The window stops while the picture is written, so a pipe with no one
   // reading it is not waited for: the screenshot fails instead.
-  return platform::ReplaceFile(path, bytes, {});
+  return posix::ReplaceFile(path, bytes, {});
 }
 
 }  // namespace hosts

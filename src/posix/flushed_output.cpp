@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/flushed_output.h"
+#include "posix/flushed_output.h"
 
-namespace platform {
+namespace posix {
 
 void WriteFlushed(std::FILE* out, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), out);
   std::fflush(out);
 }
 
-}  // namespace platform
+}  // namespace posix

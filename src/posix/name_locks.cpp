@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/name_locks.h"
+#include "posix/name_locks.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-namespace platform {
+namespace posix {
 
 FileLocks::~FileLocks() {
   for (const auto& [name, fd] : held_) close(fd);
@@ -49,4 +49,4 @@ NameLocks& SystemLocks() {
   return locks;
 }
 
-}  // namespace platform
+}  // namespace posix

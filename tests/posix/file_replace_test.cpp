@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/file_replace.h"
+#include "posix/file_replace.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/temporary_file.h"
+#include "posix/temporary_file.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -31,7 +31,7 @@ class FileReplaceTest : public ::testing::Test {
  protected:
   static std::string Read(const fs::path& path) { return testing_support::FileContents(path); }
   static bool Replace(const fs::path& path, const std::string& bytes) {
-    return platform::ReplaceFile(path, bytes, {});
+    return posix::ReplaceFile(path, bytes, {});
   }
   // Runs `work` in a child as a user without root's power over files
   // (root itself acts as nobody); true when it returned true.
@@ -111,7 +111,7 @@ TEST_F(FileReplaceTest, ASaveRemovesTheLeftoversOfKilledWritersOnly) {
   ASSERT_EQ(flock(live, LOCK_EX), 0);
   // One being written by this very process, through TemporaryFile.
   const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  auto writing = std::make_unique<platform::TemporaryFile>(dir, ".");
+  auto writing = std::make_unique<posix::TemporaryFile>(dir, ".");
   ASSERT_EQ(write(writing->fd(), "abrir\r\n", 7), 7);
   const std::vector<std::string> before = testing_support::EntryNames(folder);
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/file_wait.h"
+#include "posix/file_wait.h"
 
 #include <poll.h>
 
 #include <cerrno>
 
-namespace platform {
+namespace posix {
 namespace {
 
 // How long a wait goes without asking whether to give up, when no signal
@@ -34,4 +34,4 @@ bool PauseBeforeRetry(const GiveUpWaiting& give_up) {
   return !give_up();
 }
 
-}  // namespace platform
+}  // namespace posix

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "platform/file_wait.h"
+#include "posix/file_wait.h"
 
-namespace platform {
+namespace posix {
 
 // Writes every byte to `fd`: a write that a signal cuts short is taken up
 // again where it stopped, so that no byte is lost to a signal the program
@@ -13,4 +13,4 @@ namespace platform {
 // as `give_up` allows. False when the file takes no more.
 bool WriteAll(int fd, std::string_view bytes, const GiveUpWaiting& give_up);
 
-}  // namespace platform
+}  // namespace posix

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/write_all.h"
+#include "posix/write_all.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,12 +12,12 @@
 #include <string>
 #include <thread>
 
-#include "platform/open_file.h"
+#include "posix/open_file.h"
 
 namespace {
 
-using platform::OpenFile;
-using platform::WriteAll;
+using posix::OpenFile;
+using posix::WriteAll;
 
 // Far more than a pipe holds, so that the writer waits for its reader.
 std::string ManyBytes() {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/write_all.h"
+#include "posix/write_all.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace platform {
+namespace posix {
 
 bool WriteAll(int fd, std::string_view bytes, const GiveUpWaiting& give_up) {
   while (!bytes.empty()) {
@@ -22,4 +22,4 @@ bool WriteAll(int fd, std::string_view bytes, const GiveUpWaiting& give_up) {
   return true;
 }
 
-}  // namespace platform
+}  // namespace posix

@@ -5,7 +5,7 @@
 
 // Waiting on a file that may be a pipe, where the other end may never come:
 // every wait stays open to the program's own way out.
-namespace platform {
+namespace posix {
 
 // Asked whenever a wait is cut short by a signal, and a few times a second
 // while it lasts; true gives the wait up. Empty: the wait gives up at once.
@@ -20,4 +20,4 @@ bool WaitReady(int fd, short events, const GiveUpWaiting& give_up);
 // has no file to watch yet; then `give_up` decides. False when it gave up.
 bool PauseBeforeRetry(const GiveUpWaiting& give_up);
 
-}  // namespace platform
+}  // namespace posix

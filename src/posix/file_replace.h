@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_wait.h"
+#include "posix/file_wait.h"
 
-namespace platform {
+namespace posix {
 
 // Makes `bytes` the whole contents of the file `path` names, and never
 // removes or harms what it did not make. A regular file is replaced only
@@ -24,4 +24,4 @@ namespace platform {
 // written.
 bool ReplaceFile(const std::string& path, std::string_view bytes, const GiveUpWaiting& give_up);
 
-}  // namespace platform
+}  // namespace posix

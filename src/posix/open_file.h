@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace posix {
 
 // An open file descriptor, closed however the work on it ends (a break
 // included).
@@ -25,4 +25,4 @@ class OpenFile {
   int fd_;
 };
 
-}  // namespace platform
+}  // namespace posix

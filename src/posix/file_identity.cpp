@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/file_identity.h"
+#include "posix/file_identity.h"
 
 #include <sys/stat.h>
 
-namespace platform {
+namespace posix {
 
 std::optional<FileId> IdOfPath(const std::string& path) {
   struct stat st {};
@@ -17,4 +17,4 @@ std::optional<FileId> IdOfOpenFile(int fd) {
   return FileId{st.st_dev, st.st_ino};
 }
 
-}  // namespace platform
+}  // namespace posix

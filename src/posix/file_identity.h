@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace posix {
 
 // Which file a name or an open file is, whatever the names and links that
 // lead to it: its device and its inode.
@@ -20,4 +20,4 @@ struct FileId {
 std::optional<FileId> IdOfPath(const std::string& path);
 std::optional<FileId> IdOfOpenFile(int fd);
 
-}  // namespace platform
+}  // namespace posix

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
-namespace platform {
+namespace posix {
 
 // Writes the text to `out` and flushes it at once, so that a reader of the
 // file sees it as soon as the screen shows it.
 void WriteFlushed(std::FILE* out, std::string_view text);
 
-}  // namespace platform
+}  // namespace posix

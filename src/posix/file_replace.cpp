@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/file_replace.h"
+#include "posix/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,11 +9,11 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/open_file.h"
-#include "platform/temporary_file.h"
-#include "platform/write_all.h"
+#include "posix/open_file.h"
+#include "posix/temporary_file.h"
+#include "posix/write_all.h"
 
-namespace platform {
+namespace posix {
 namespace {
 
 std::string FolderOf(const std::string& path) {
@@ -113,4 +113,4 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const GiveUpWa
   return false;
 }
 
-}  // namespace platform
+}  // namespace posix

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-namespace platform {
+namespace posix {
 
 // The claim a running game has on its files: a lock known by a name (the
 // path of the game's lock file, which exists while it is taken), held by one
@@ -39,4 +39,4 @@ class FileLocks : public NameLocks {
 // The file locks every program has unless it supplies its own.
 NameLocks& SystemLocks();
 
-}  // namespace platform
+}  // namespace posix

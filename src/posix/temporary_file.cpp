@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/temporary_file.h"
+#include "posix/temporary_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-namespace platform {
+namespace posix {
 namespace {
 
 constexpr std::string_view kStem = ".morvandia-";
@@ -97,4 +97,4 @@ void RemoveLeftovers(int dir_fd, const std::string& folder) {
   closedir(dir);
 }
 
-}  // namespace platform
+}  // namespace posix

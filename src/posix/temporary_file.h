@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace platform {
+namespace posix {
 
 // A file written beside the one it is to replace, under a name of its own
 // (".morvandia-" and six letters or digits), and locked by its writer from
@@ -41,4 +41,4 @@ class TemporaryFile {
 // removed.
 void RemoveLeftovers(int dir_fd, const std::string& folder);
 
-}  // namespace platform
+}  // namespace posix
