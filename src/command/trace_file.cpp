@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <functional>
 
-#include "console/letter_case.h"
 #include "platform/cp437.h"
+#include "platform/letter_case.h"
 #include "platform/machine.h"
 #include "posix/file_replace.h"
 #include "posix/file_wait.h"
@@ -66,7 +66,7 @@ std::string FoldCase(const std::string& utf8) {
   static constexpr std::string_view kCapital = "\x9A\x90\x8E\x8F\x80\x92\x99\xA5";
   std::string folded = platform::Cp437FromUtf8(utf8);
   for (char& ch : folded) {
-    ch = console::CapitalLetter(ch);
+    ch = platform::CapitalLetter(ch);
     size_t at = kSmall.find(ch);
     if (at != std::string_view::npos) ch = kCapital[at];
   }

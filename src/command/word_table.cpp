@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console/letter_case.h"
+#include "platform/letter_case.h"
 #include "world/text_folding.h"
 #include "world/thing.h"
 
@@ -19,7 +19,7 @@ namespace {
 // looks its words up several times.
 bool SameUpperCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return console::CapitalLetter(x) == console::CapitalLetter(y); });
+                    [](char x, char y) { return platform::CapitalLetter(x) == platform::CapitalLetter(y); });
 }
 
 }  // namespace

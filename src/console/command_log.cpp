@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console/letter_case.h"
+#include "platform/letter_case.h"
 #include "platform/program_exit.h"
 
 namespace console {
@@ -45,7 +45,7 @@ bool CommandLog::MatchesPrefix(std::string_view entry, std::string_view prefix) 
   if (entry.size() < prefix.size()) return false;
   // Only a to z have capitals; accented letters compare exactly.
   for (size_t i = 0; i < prefix.size(); ++i) {
-    if (CapitalLetter(entry[i]) != CapitalLetter(prefix[i])) return false;
+    if (platform::CapitalLetter(entry[i]) != platform::CapitalLetter(prefix[i])) return false;
   }
   return true;
 }

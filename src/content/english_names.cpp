@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/letter_case.h"
+#include "platform/letter_case.h"
 
 namespace content::english {
 namespace {
@@ -137,8 +137,8 @@ constexpr NamePair kNames[] = {
 // the game takes for one come together.
 bool CaseBlindLess(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(console::CapitalLetter(x)) <
-           static_cast<unsigned char>(console::CapitalLetter(y));
+    return static_cast<unsigned char>(platform::CapitalLetter(x)) <
+           static_cast<unsigned char>(platform::CapitalLetter(y));
   });
 }
 

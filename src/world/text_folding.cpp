@@ -3,12 +3,12 @@
 
 #include <string_view>
 
-#include "console/letter_case.h"
+#include "platform/letter_case.h"
 
 namespace world {
 
 std::string UpperCase(std::string text) {
-  for (char& ch : text) ch = console::CapitalLetter(ch);
+  for (char& ch : text) ch = platform::CapitalLetter(ch);
   return text;
 }
 
