@@ -112,7 +112,7 @@ BENCHMARK(BM_BlockingKeyRead)->Iterations(1)->Unit(benchmark::kMillisecond)->Use
 // again and again with nothing typed.
 void BM_BreakCheck(benchmark::State& state) {
   HostOnPty pty(80, 25);
-  for (auto _ : state) benchmark::DoNotOptimize(pty.Host().BreakPending());
+  for (auto _ : state) benchmark::DoNotOptimize(pty.Host().TakeBreak());
 }
 BENCHMARK(BM_BreakCheck);
 

@@ -116,10 +116,10 @@ std::string FindInAnyCase(const std::string& path) {
   return found;
 }
 
-// A trace may be a pipe whose other end is not there yet: the wait shows
-// the screen as it is and ends only as the program ends on Ctrl+Break (or
-// a hang-up, which the hosts turn into one).
-bool WaitForTheOtherEnd() {
+// Asked while a trace that is a pipe waits for its other end: shows the
+// screen as it is and never gives the wait up. Only Ctrl+Break (or a
+// hang-up, which the hosts turn into one) ends it, by ending the program.
+bool ShowScreenAndKeepWaiting() {
   platform::PresentScreen();
   platform::CheckBreak();
   return false;
@@ -247,7 +247,7 @@ std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::s
         file.fd(), bound,
         [&file] {
           platform::CheckBreak();
-          return posix::WaitReady(file.fd(), POLLIN, WaitForTheOtherEnd);
+          return posix::WaitReady(file.fd(), POLLIN, ShowScreenAndKeepWaiting);
         },
         contents);
   }
@@ -270,7 +270,7 @@ bool SaveLines(const std::string& name, const console::CommandLog& log,
                const std::optional<posix::FileId>& keep) {
   const std::string path = TracePath(name);
   if (path.empty() || (keep && posix::IdOfPath(path) == keep)) return false;
-  return posix::ReplaceFile(path, TraceBytes(log), WaitForTheOtherEnd);
+  return posix::ReplaceFile(path, TraceBytes(log), ShowScreenAndKeepWaiting);
 }
 
 }  // namespace command

@@ -52,19 +52,19 @@ class Host {
   virtual void LineEdited(std::string_view /*line*/) {}
   // Whether a key is waiting, without taking it.
   virtual bool KeyWaiting() = 0;
-  // Whether Ctrl+Break was pressed since the last read; the console asks
-  // before every operation that may take time, and a replay between every
-  // two of its commands, up to a hundred thousand times a second: a host
-  // whose check costs a system call makes it only when the last one is a
-  // few milliseconds old.
-  virtual bool BreakPending() = 0;
+  // Whether Ctrl+Break was pressed since it was last taken (here or by a
+  // key read), and takes it: the next call answers false until it is
+  // pressed again. The console calls
+  // this before every operation that may take time, and a replay between
+  // every two commands, up to a hundred thousand times a second. A host
+  // whose check costs a system call makes it only every few milliseconds.
+  virtual bool TakeBreak() = 0;
   // Told between every two commands of a replay (a trace's, shown or
-  // silent, or the game's history made again), just before the check for a
-  // break: `done` of its `total` commands are carried out. Called as often
-  // as BreakPending, so a host that does anything here (lets a page run,
-  // shows how far the replay has come) does it by its clock. The end of a
-  // replay is not told: a key read, a wait or a screen presented comes
-  // next. Hosts with nothing to do do nothing.
+  // silent, or the game's history made again), just before TakeBreak:
+  // `done` of its `total` commands are carried out. It comes as often as
+  // TakeBreak, so a host that acts on it (lets a page run, shows how far
+  // the replay has come) does so by its clock. The end of a replay is not
+  // told; a key read, a wait or a presented screen comes next.
   virtual void ReplayProgress(uint64_t /*done*/, uint64_t /*total*/) {}
 
   // Blocks for the given time on the host's clock.

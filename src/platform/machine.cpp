@@ -261,7 +261,7 @@ uint64_t FreeMemory() { return M().host->FreeMemoryBytes(); }
 void InstallBreakHandler(BreakHandler handler) { M().break_handler = handler; }
 
 void CheckBreak() {
-  if (M().host->BreakPending()) RunBreakHandler();
+  if (M().host->TakeBreak()) RunBreakHandler();
 }
 
 void ReplayProgress(uint64_t done, uint64_t total) {

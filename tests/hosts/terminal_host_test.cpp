@@ -200,8 +200,8 @@ TEST_F(TerminalHostTest, TheOtherSequencesOfTerminalsArriveAsTheirKeys) {
 TEST_F(TerminalHostTest, KeysTypedDuringAWaitStayQueuedAndABreakEndsIt) {
   terminal_.Type("ab\x03");
   host_->WaitMs(5000);
-  EXPECT_TRUE(host_->BreakPending());
-  EXPECT_FALSE(host_->BreakPending());
+  EXPECT_TRUE(host_->TakeBreak());
+  EXPECT_FALSE(host_->TakeBreak());
   EXPECT_TRUE(host_->KeyWaiting());
   EXPECT_EQ(host_->ReadKey().key, platform::CharKey('a'));
   EXPECT_EQ(host_->ReadKey().key, platform::CharKey('b'));

@@ -239,8 +239,8 @@ TEST_F(WindowHostTest, TypedTextAndKeysArriveInOrderAndClosingTheWindowIsABreak)
   ctrl_c.key.keysym.mod = KMOD_LCTRL;
   SDL_PushEvent(&ctrl_c);
   host.WaitMs(20);  // ends early at the break, which the console then asks for
-  EXPECT_TRUE(host.BreakPending());
-  EXPECT_FALSE(host.BreakPending());
+  EXPECT_TRUE(host.TakeBreak());
+  EXPECT_FALSE(host.TakeBreak());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ KeyEvent BrowserHost::ReadKey() {
 // the title and the typing hurry to the next read.
 bool BrowserHost::KeyWaiting() { return !state_->keys.empty() || state_->end_requested; }
 
-bool BrowserHost::BreakPending() { return std::exchange(state_->break_pending, false); }
+bool BrowserHost::TakeBreak() { return std::exchange(state_->break_pending, false); }
 
 void BrowserHost::ReplayProgress(uint64_t done, uint64_t total) {
   State& s = *state_;

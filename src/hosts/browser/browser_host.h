@@ -27,7 +27,7 @@ class BrowserHost : public platform::Host {
   void Present(const platform::TextScreen& screen) override;
   platform::KeyEvent ReadKey() override;
   bool KeyWaiting() override;
-  bool BreakPending() override;
+  bool TakeBreak() override;
   // Lets the page run every few tens of milliseconds of a replay, and shows
   // its progress on the page once it has lasted a second. A new start asked
   // for meanwhile ends the run there, as it would at the next key read.

@@ -23,7 +23,7 @@ class ForcedDisplayHost : public platform::Host {
   }
   void LineEdited(std::string_view line) override { host_->LineEdited(line); }
   bool KeyWaiting() override { return host_->KeyWaiting(); }
-  bool BreakPending() override { return host_->BreakPending(); }
+  bool TakeBreak() override { return host_->TakeBreak(); }
   void ReplayProgress(uint64_t done, uint64_t total) override { host_->ReplayProgress(done, total); }
   void WaitMs(uint32_t delay_ms) override { host_->WaitMs(delay_ms); }
   uint64_t NowUs() override { return host_->NowUs(); }

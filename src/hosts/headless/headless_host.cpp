@@ -38,7 +38,7 @@ void HeadlessHost::ReplayProgress(uint64_t done, uint64_t total) {
   }
 }
 
-bool HeadlessHost::BreakPending() {
+bool HeadlessHost::TakeBreak() {
   if (std::exchange(replay_break_pending_, false)) return true;
   if (keys_.empty() || keys_.front().kind != KeyEvent::Kind::Break) return false;
   keys_.pop_front();

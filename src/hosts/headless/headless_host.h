@@ -67,7 +67,7 @@ class HeadlessHost : public platform::Host {
   void Present(const platform::TextScreen& screen) override;
   platform::KeyEvent ReadKey() override;
   bool KeyWaiting() override;
-  bool BreakPending() override;
+  bool TakeBreak() override;
   void ReplayProgress(uint64_t done, uint64_t total) override;
   void WaitMs(uint32_t delay_ms) override;
   uint64_t NowUs() override { return now_us_; }

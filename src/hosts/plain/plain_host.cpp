@@ -206,7 +206,7 @@ void PlainHost::Awaiting(const platform::Awaited& awaited) {
 
 bool PlainHost::KeyWaiting() { return false; }
 
-bool PlainHost::BreakPending() {
+bool PlainHost::TakeBreak() {
   if (state_->OutputLost()) platform::EndProgram(1);
   if (!break_requested) return false;
   break_requested = 0;

@@ -38,7 +38,7 @@ class PlainHost : public platform::Host {
   platform::KeyEvent ReadKey() override;
   void Awaiting(const platform::Awaited& awaited) override;
   bool KeyWaiting() override;
-  bool BreakPending() override;
+  bool TakeBreak() override;
   void WaitMs(uint32_t delay_ms) override;
   uint64_t NowUs() override;
   void ToneOn(uint16_t freq_hz) override;

@@ -383,7 +383,7 @@ bool TerminalHost::KeyWaiting() {
   return !state_->keys.empty();
 }
 
-bool TerminalHost::BreakPending() {
+bool TerminalHost::TakeBreak() {
   state_->PollIfStale();
   return state_->TakeBreak();
 }

@@ -324,7 +324,7 @@ bool WindowHost::KeyWaiting() {
   return !state_->keys.empty();
 }
 
-bool WindowHost::BreakPending() {
+bool WindowHost::TakeBreak() {
   state_->PumpIfStale(MonotonicNs());
   return state_->TakeBreak();
 }

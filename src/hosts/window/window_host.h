@@ -53,7 +53,7 @@ class WindowHost : public platform::Host {
   void Present(const platform::TextScreen& screen) override;
   platform::KeyEvent ReadKey() override;
   bool KeyWaiting() override;
-  bool BreakPending() override;
+  bool TakeBreak() override;
   void WaitMs(uint32_t delay_ms) override;
   uint64_t NowUs() override;
   void ToneOn(uint16_t freq_hz) override;
