@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command/recovery_trace.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "command/command_texts.h"
 #include "command/trace_file.h"
 #include "platform/machine.h"
+#include "posix/folder_entries.h"
 #include "posix/open_file.h"
 #include "posix/temporary_file.h"
 #include "posix/write_all.h"
@@ -47,21 +47,20 @@ bool MakeFolders(const std::string& folder) {
 }
 
 // The folder opened, when it is one that the user owns and no one else may
-// write in, as ssh asks of the user's own; -1 and why not.
-int OpenOwnFolder(const std::string& folder, std::string& error) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// write in, as ssh asks of the user's own; an empty one and why not.
+posix::OpenFile OpenOwnFolder(const std::string& folder, std::string& error) {
+  posix::OpenFile opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   struct stat st {};
-  if (fd < 0 || fstat(fd, &st) != 0) {
+  if (!opened.IsOpen() || fstat(opened.fd(), &st) != 0) {
     error = folder + ": " + std::strerror(errno);
   } else if (st.st_uid != geteuid()) {
     error = folder + ": " + std::string(Utf8Text(CommandText::FolderNotOwned));
   } else if ((st.st_mode & 022) != 0) {
     error = folder + ": " + std::string(Utf8Text(CommandText::FolderWritableByOthers));
   } else {
-    return fd;
+    return opened;
   }
-  if (fd >= 0) close(fd);
-  return -1;
+  return {};
 }
 
 bool Exists(int dir_fd, const std::string& name) {
@@ -98,19 +97,10 @@ void WriteOrder(int lock_fd, uint64_t order) {
 // that end in `end`.
 std::vector<std::string> BaseNames(int dir_fd, const char* end) {
   std::vector<std::string> bases;
-  const int listing = openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listing < 0) return bases;
-  DIR* dir = fdopendir(listing);
-  if (!dir) {
-    close(listing);
-    return bases;
-  }
-  while (dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
+  for (const std::string& name : posix::FolderEntries(dir_fd, ".")) {
     if (!name.starts_with(kPrefix) || !name.ends_with(end)) continue;
     bases.push_back(name.substr(0, name.size() - std::strlen(end)));
   }
-  closedir(dir);
   return bases;
 }
 
@@ -130,20 +120,20 @@ uint64_t NextOrder(int dir_fd) {
 // the same process number (a browser page) a game that starts in the
 // second another ended would otherwise write over that game's trace.
 std::string MakeOwnLock(int dir_fd, const std::string& folder, const std::string& prefix,
-                        posix::NameLocks& locks, int& lock_fd) {
+                        posix::NameLocks& locks, posix::OpenFile& lock_file) {
   for (int number = 0; number < 100; ++number) {
     const std::string base = number == 0 ? prefix : prefix + "-" + std::to_string(number);
     if (Exists(dir_fd, base + kTraceEnd)) continue;
     // Made new, never one that was there (a link among them).
-    const int fd = openat(dir_fd, (base + kLockEnd).c_str(), O_RDWR | O_CREAT | O_EXCL | kOwnFile, 0600);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return {};
+    posix::OpenFile made(
+        openat(dir_fd, (base + kLockEnd).c_str(), O_RDWR | O_CREAT | O_EXCL | kOwnFile, 0600));
+    if (!made.IsOpen() && errno == EEXIST) continue;
+    if (!made.IsOpen()) return {};
     // Not taken when another run cleared it away as an orphan first.
     if (locks.TryLock(folder + "/" + base + kLockEnd)) {
-      lock_fd = fd;
+      lock_file = std::move(made);
       return base;
     }
-    close(fd);
   }
   return {};
 }
@@ -200,35 +190,35 @@ std::unique_ptr<RecoveryTrace> RecoveryTrace::Open(const std::string& folder, st
     error = folder + ": " + std::strerror(errno);
     return nullptr;
   }
-  const int dir_fd = OpenOwnFolder(folder, error);
-  if (dir_fd < 0) return nullptr;
-  posix::RemoveLeftovers(dir_fd, ".");
-  RemoveOrphanLocks(dir_fd, folder, locks);
+  posix::OpenFile dir = OpenOwnFolder(folder, error);
+  if (!dir.IsOpen()) return nullptr;
+  posix::RemoveLeftovers(dir.fd(), ".");
+  RemoveOrphanLocks(dir.fd(), folder, locks);
   // The process number tells running games apart, the start time games
   // that had the same number at different times.
   const std::string prefix =
       kPrefix + std::to_string(getpid()) + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-  int lock_fd = -1;
-  const std::string base = MakeOwnLock(dir_fd, folder, prefix, locks, lock_fd);
+  posix::OpenFile lock_file;
+  const std::string base = MakeOwnLock(dir.fd(), folder, prefix, locks, lock_file);
   if (base.empty()) {
     error = folder + "/" + prefix + kLockEnd + ": " + std::strerror(errno);
-    close(dir_fd);
     return nullptr;
   }
   // Its start's place: a game killed before its end comes before every
   // game that started later.
-  WriteOrder(lock_fd, NextOrder(dir_fd));
-  return std::unique_ptr<RecoveryTrace>(new RecoveryTrace(folder, dir_fd, base, lock_fd, locks));
+  WriteOrder(lock_file.fd(), NextOrder(dir.fd()));
+  return std::unique_ptr<RecoveryTrace>(
+      new RecoveryTrace(folder, std::move(dir), base, std::move(lock_file), locks));
 }
 
-RecoveryTrace::RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
-                             posix::NameLocks& locks)
+RecoveryTrace::RecoveryTrace(std::string folder, posix::OpenFile dir, const std::string& base,
+                             posix::OpenFile lock_file, posix::NameLocks& locks)
     : folder_(std::move(folder)),
-      dir_fd_(dir_fd),
+      dir_(std::move(dir)),
       name_(base + kTraceEnd),
       lock_name_(base + kLockEnd),
       path_(folder_ + "/" + name_),
-      lock_fd_(lock_fd),
+      lock_file_(std::move(lock_file)),
       locks_(locks) {}
 
 RecoveryTrace::~RecoveryTrace() {
@@ -236,31 +226,28 @@ RecoveryTrace::~RecoveryTrace() {
   // every other, so that the last game to end is the one gone on with;
   // its lock file stays beside its trace to tell it.
   if (kept_) {
-    WriteOrder(lock_fd_, NextOrder(dir_fd_));
+    WriteOrder(lock_file_.fd(), NextOrder(dir_fd()));
   } else {
-    unlinkat(dir_fd_, lock_name_.c_str(), 0);
+    unlinkat(dir_fd(), lock_name_.c_str(), 0);
   }
   locks_.Unlock(folder_ + "/" + lock_name_);
-  close(lock_fd_);
-  if (trace_fd_ >= 0) close(trace_fd_);
   if (!claimed_base_.empty()) locks_.Unlock(folder_ + "/" + claimed_base_ + kLockEnd);
-  close(dir_fd_);
 }
 
 bool RecoveryTrace::ClaimLastEnded() {
-  for (const Candidate& trace : TracesByEnd(dir_fd_)) {
+  for (const Candidate& trace : TracesByEnd(dir_fd())) {
     const std::string name = trace.base + kTraceEnd;
     if (name == name_) continue;
     const std::string lock_name = trace.base + kLockEnd;
     const std::string lock = folder_ + "/" + lock_name;
     // A trace without its lock file (an earlier version's) gets one to lock.
-    close(openat(dir_fd_, lock_name.c_str(), O_RDONLY | O_CREAT | O_EXCL | kOwnFile, 0600));
+    posix::OpenFile(openat(dir_fd(), lock_name.c_str(), O_RDONLY | O_CREAT | O_EXCL | kOwnFile, 0600));
     if (!locks_.TryLock(lock)) continue;  // its game is still running, or another run claimed it
     // A file of this program's in its own folder, read before the game starts.
-    std::optional<std::vector<std::string>> lines = ReadTraceFileAt(dir_fd_, name, TraceOrigin::Own);
+    std::optional<std::vector<std::string>> lines = ReadTraceFileAt(dir_fd(), name, TraceOrigin::Own);
     if (!lines || lines->empty()) {
-      unlinkat(dir_fd_, name.c_str(), 0);
-      unlinkat(dir_fd_, lock_name.c_str(), 0);
+      unlinkat(dir_fd(), name.c_str(), 0);
+      unlinkat(dir_fd(), lock_name.c_str(), 0);
       locks_.Unlock(lock);
       continue;
     }
@@ -299,17 +286,17 @@ RecoveryTrace::Added RecoveryTrace::Append(const HistoryLines& history) {
   // Only to the file this run wrote, still at its name.
   struct stat named {};
   struct stat open {};
-  if (trace_fd_ < 0 || fstatat(dir_fd_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-      fstat(trace_fd_, &open) != 0 || named.st_dev != open.st_dev || named.st_ino != open.st_ino) {
+  if (!trace_.IsOpen() || fstatat(dir_fd(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      fstat(trace_.fd(), &open) != 0 || named.st_dev != open.st_dev || named.st_ino != open.st_ino) {
     return Added::NotThere;
   }
   const std::string bytes = TraceContents(history, kept_count_);
   // After what was kept, over what a failed write may have left after it.
-  if (lseek(trace_fd_, static_cast<off_t>(kept_bytes_), SEEK_SET) < 0 ||
-      !posix::WriteAll(trace_fd_, bytes, {}) || fsync(trace_fd_) != 0) {
+  if (lseek(trace_.fd(), static_cast<off_t>(kept_bytes_), SEEK_SET) < 0 ||
+      !posix::WriteAll(trace_.fd(), bytes, {}) || fsync(trace_.fd()) != 0) {
     // What was kept stays whole: a line half written is cut away, or, if
     // that fails too, the trace is written anew next time.
-    if (ftruncate(trace_fd_, static_cast<off_t>(kept_bytes_)) != 0) close(std::exchange(trace_fd_, -1));
+    if (ftruncate(trace_.fd(), static_cast<off_t>(kept_bytes_)) != 0) trace_ = posix::OpenFile();
     return Added::Failed;
   }
   kept_bytes_ += bytes.size();
@@ -322,13 +309,12 @@ bool RecoveryTrace::Rewrite(const HistoryLines& history) {
   // (after a long replay) is gathered in pieces, between which the host may
   // let its page run.
   const std::string bytes = TraceContents(history, 0, [] { platform::ReplayProgress(0, 0); });
-  posix::TemporaryFile file(dir_fd_, ".");
+  posix::TemporaryFile file(dir_fd(), ".");
   if (file.fd() < 0 || !posix::WriteAll(file.fd(), bytes, {}) || fsync(file.fd()) != 0 ||
       !file.PutInPlace(name_)) {
     return false;
   }
-  if (trace_fd_ >= 0) close(trace_fd_);
-  trace_fd_ = file.Release();
+  trace_ = file.Release();
   kept_bytes_ = bytes.size();
   return true;
 }
@@ -341,8 +327,8 @@ std::optional<size_t> RecoveryTrace::CommandsNotKept() const {
 }
 
 void RecoveryTrace::Clear() {
-  if (kept_) unlinkat(dir_fd_, name_.c_str(), 0);
-  if (trace_fd_ >= 0) close(std::exchange(trace_fd_, -1));
+  if (kept_) unlinkat(dir_fd(), name_.c_str(), 0);
+  trace_ = posix::OpenFile();
   kept_ = false;
   write_failed_ = false;
   kept_count_ = 0;
@@ -354,8 +340,8 @@ void RecoveryTrace::Clear() {
 void RecoveryTrace::ReleaseClaimed() {
   if (claimed_base_.empty()) return;
   const std::string base = std::exchange(claimed_base_, {});
-  unlinkat(dir_fd_, (base + kTraceEnd).c_str(), 0);
-  unlinkat(dir_fd_, (base + kLockEnd).c_str(), 0);
+  unlinkat(dir_fd(), (base + kTraceEnd).c_str(), 0);
+  unlinkat(dir_fd(), (base + kLockEnd).c_str(), 0);
   locks_.Unlock(folder_ + "/" + base + kLockEnd);
 }
 

@@ -9,6 +9,7 @@
 
 #include "command/history_lines.h"
 #include "posix/name_locks.h"
+#include "posix/open_file.h"
 
 // The recovery trace: the world's history kept, after every command that
 // changes it, as an ordinary trace file in the user's state folder, so that
@@ -63,8 +64,9 @@ class RecoveryTrace {
   const std::string& Path() const { return path_; }
 
  private:
-  RecoveryTrace(std::string folder, int dir_fd, const std::string& base, int lock_fd,
+  RecoveryTrace(std::string folder, posix::OpenFile dir, const std::string& base, posix::OpenFile lock_file,
                 posix::NameLocks& locks);
+  int dir_fd() const { return dir_.fd(); }
   // Adds the history's lines after those kept to the trace.
   enum class Added { Appended, Failed, NotThere };
   Added Append(const HistoryLines& history);
@@ -74,14 +76,14 @@ class RecoveryTrace {
   void ReleaseClaimed();
 
   std::string folder_;
-  int dir_fd_;             // the folder, open: every name is found from it
+  posix::OpenFile dir_;    // the folder, open: every name is found from it
   std::string name_;       // this run's trace
   std::string lock_name_;  // locked for as long as the run lasts
   std::string path_;
-  int lock_fd_;  // open to write the run's order in
+  posix::OpenFile lock_file_;  // open to write the run's order in
   posix::NameLocks& locks_;
   // The trace written, open, and what of the history it holds.
-  int trace_fd_ = -1;
+  posix::OpenFile trace_;
   size_t kept_count_ = 0;
   uint64_t kept_revision_ = 0;
   size_t kept_bytes_ = 0;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command/trace_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include "platform/machine.h"
 #include "posix/file_replace.h"
 #include "posix/file_wait.h"
+#include "posix/folder_entries.h"
 #include "posix/open_file.h"
 
 namespace command {
@@ -76,14 +76,11 @@ std::string FoldCase(const std::string& utf8) {
 // The entry of the folder whose name differs from `name` only in case;
 // the first in name order when several do.
 std::string FindInFolder(const std::string& folder, const std::string& name) {
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return {};
   std::vector<std::string> matches;
   const std::string wanted = FoldCase(name);
-  while (dirent* entry = readdir(dir)) {
-    if (FoldCase(entry->d_name) == wanted) matches.emplace_back(entry->d_name);
+  for (std::string& entry : posix::FolderEntries(AT_FDCWD, folder.empty() ? "." : folder)) {
+    if (FoldCase(entry) == wanted) matches.push_back(std::move(entry));
   }
-  closedir(dir);
   if (matches.empty()) return {};
   return *std::min_element(matches.begin(), matches.end());
 }

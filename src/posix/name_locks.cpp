@@ -7,42 +7,32 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace posix {
-
-FileLocks::~FileLocks() {
-  for (const auto& [name, fd] : held_) close(fd);
-}
 
 bool FileLocks::TryLock(const std::string& name) {
   if (held_.contains(name)) return false;
   // Opening takes nothing but a look at the file: no link followed, no
   // wait for a pipe's writer.
-  const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  OpenFile file(open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!file.IsOpen()) return false;
   struct stat opened {};
-  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
-      (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
-    close(fd);
+  if (fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+      (flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
     return false;
   }
   // A file that the program holding its lock removed between the open and
   // the lock is no longer the name's: a lock on it is worth nothing.
   struct stat named {};
   if (lstat(name.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
-    close(fd);
     return false;
   }
-  held_[name] = fd;
+  held_.emplace(name, std::move(file));
   return true;
 }
 
-void FileLocks::Unlock(const std::string& name) {
-  const auto held = held_.find(name);
-  if (held == held_.end()) return;
-  close(held->second);
-  held_.erase(held);
-}
+void FileLocks::Unlock(const std::string& name) { held_.erase(name); }
 
 NameLocks& SystemLocks() {
   static FileLocks locks;

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "posix/open_file.h"
+
 namespace posix {
 
 // The claim a running game has on its files: a lock known by a name (the
@@ -28,12 +30,11 @@ class NameLocks {
 // other program were there.
 class FileLocks : public NameLocks {
  public:
-  ~FileLocks() override;
   bool TryLock(const std::string& name) override;
   void Unlock(const std::string& name) override;
 
  private:
-  std::map<std::string, int> held_;  // each name's open file, locked
+  std::map<std::string, OpenFile> held_;  // each name's open file, locked
 };
 
 // The file locks every program has unless it supplies its own.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "posix/temporary_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +10,8 @@
 #include <random>
 #include <string_view>
 #include <utility>
+
+#include "posix/folder_entries.h"
 
 namespace posix {
 namespace {
@@ -37,64 +38,53 @@ std::string RandomName() {
 TemporaryFile::TemporaryFile(int dir_fd, const std::string& folder) : dir_fd_(dir_fd) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     path_ = folder + "/" + RandomName();
-    fd_ = openat(dir_fd_, path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0 && errno == EEXIST) continue;
-    if (fd_ < 0) return;
+    file_ =
+        OpenFile(openat(dir_fd_, path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file_.IsOpen() && errno == EEXIST) continue;
+    if (!file_.IsOpen()) return;
     // Another program that looks for leftovers holds the lock for a moment
     // while it finds this one empty: a name of its own instead. A file
     // system without locks has none to take.
-    if (flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    if (flock(file_.fd(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     unlinkat(dir_fd_, path_.c_str(), 0);
-    close(fd_);
-    fd_ = -1;
+    file_ = OpenFile();
   }
   errno = EEXIST;
 }
 
+// Its bytes reached the disk with the flush before it was put in place:
+// closing has nothing left to report.
 TemporaryFile::~TemporaryFile() {
-  if (fd_ < 0) return;
-  if (!path_.empty()) unlinkat(dir_fd_, path_.c_str(), 0);
-  // Its bytes reached the disk with the flush before it was put in place:
-  // closing has nothing left to report.
-  close(fd_);
+  if (file_.IsOpen() && !path_.empty()) unlinkat(dir_fd_, path_.c_str(), 0);
 }
 
 bool TemporaryFile::PutInPlace(const std::string& name) {
   // Renamed while still locked, so that it is never taken for a leftover.
-  if (fd_ < 0 || renameat(dir_fd_, path_.c_str(), dir_fd_, name.c_str()) != 0) return false;
+  if (!file_.IsOpen() || renameat(dir_fd_, path_.c_str(), dir_fd_, name.c_str()) != 0) return false;
   path_.clear();
   return true;
 }
 
-int TemporaryFile::Release() { return path_.empty() ? std::exchange(fd_, -1) : -1; }
+OpenFile TemporaryFile::Release() { return path_.empty() ? std::move(file_) : OpenFile(); }
 
 void RemoveLeftovers(int dir_fd, const std::string& folder) {
-  const int listing = openat(dir_fd, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listing < 0) return;
-  DIR* dir = fdopendir(listing);
-  if (!dir) {
-    close(listing);
-    return;
-  }
-  while (dirent* entry = readdir(dir)) {
-    if (!IsTemporaryName(entry->d_name)) continue;
-    const std::string path = folder + "/" + entry->d_name;
-    const int fd = openat(dir_fd, path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
+  for (const std::string& name : FolderEntries(dir_fd, folder)) {
+    if (!IsTemporaryName(name)) continue;
+    const std::string path = folder + "/" + name;
+    const OpenFile file(openat(dir_fd, path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.IsOpen()) continue;
     struct stat opened {};
     struct stat named {};
     // Empty: one that its writer has just made and is about to lock. Once
     // locked, the lock is free only when the writer is gone, and the name
     // is still this file's only when the writer did not put it in place.
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
-        opened.st_size > 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    if (fstat(file.fd(), &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
+        opened.st_size > 0 && flock(file.fd(), LOCK_EX | LOCK_NB) == 0 &&
         fstatat(dir_fd, path.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
         named.st_ino == opened.st_ino) {
       unlinkat(dir_fd, path.c_str(), 0);
     }
-    close(fd);
   }
-  closedir(dir);
 }
 
 }  // namespace posix

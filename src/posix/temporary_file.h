@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "posix/open_file.h"
+
 namespace posix {
 
 // A file written beside the one it is to replace, under a name of its own
@@ -21,18 +23,18 @@ class TemporaryFile {
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  int fd() const { return fd_; }
+  int fd() const { return file_.fd(); }
   // Renames the file, written and flushed, to `name` (from `dir_fd` too),
   // over what is there; false when it could not be. It stays open (and
   // locked) until this is destroyed, unless handed over by Release.
   bool PutInPlace(const std::string& name);
-  // The open file, put in place, for the caller to close.
-  int Release();
+  // The open file, once put in place; an empty one before.
+  OpenFile Release();
 
  private:
   int dir_fd_;
   std::string path_;  // from dir_fd_
-  int fd_ = -1;
+  OpenFile file_;
 };
 
 // Removes the temporary files that writers no longer running left in the

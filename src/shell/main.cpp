@@ -110,30 +110,31 @@ int Run(const shell::Options& options) {
     std::fprintf(stderr, "morvandia: %s\n", recovery_problem.c_str());
     return 2;
   }
-  std::FILE* transcript_file = nullptr;
+  // Closed by hand at the end, where a failed close must be told; on every
+  // earlier way out by itself.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> transcript_file(nullptr, std::fclose);
   std::optional<posix::FileId> transcript;
   if (!options.transcript_file.empty()) {
-    transcript_file = std::fopen(options.transcript_file.c_str(), "w");
+    transcript_file.reset(std::fopen(options.transcript_file.c_str(), "w"));
     if (!transcript_file) {
       const std::string why = std::strerror(errno);
       Complain(platform::FillIn(shell::Utf8Text(shell::ShellText::TranscriptUnopened),
                                 {options.transcript_file, why}));
       return 2;
     }
-    transcript = posix::IdOfOpenFile(fileno(transcript_file));
+    transcript = posix::IdOfOpenFile(fileno(transcript_file.get()));
   }
   std::unique_ptr<platform::Host> host;
   try {
     host = MakeHost(options);
   } catch (const std::runtime_error& failure) {
     std::fprintf(stderr, "morvandia: %s\n", failure.what());
-    if (transcript_file) std::fclose(transcript_file);
     return 2;
   }
   std::vector<console::WindowObserver*> observers;
   std::unique_ptr<console::Transcript> file_output;
   if (transcript_file) {
-    file_output = std::make_unique<console::Transcript>(transcript_file, true);
+    file_output = std::make_unique<console::Transcript>(transcript_file.get(), true);
     observers.push_back(file_output.get());
   }
   std::vector<console::ScreenObserver*> screen_observers;
@@ -148,7 +149,7 @@ int Run(const shell::Options& options) {
   standard_output_lost = plain_host && plain_host->OutputLost();
   host.reset();
   plain_host = nullptr;
-  const bool transcript_kept = !transcript_file || CloseWritten(transcript_file);
+  const bool transcript_kept = !transcript_file || CloseWritten(transcript_file.release());
   // An unexpected exception ends the program as an uncaught one does, once
   // the host has put the real terminal back, so that its report can be read.
   if (end.failure) std::rethrow_exception(end.failure);
