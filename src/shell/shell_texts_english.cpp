@@ -3,6 +3,8 @@
 
 namespace shell {
 
+// The memory message keeps the Spanish edition's first word, "Ovrin", as
+// the game has always printed it.
 constexpr ShellTextEntries kEnglishShellTexts = {{
     {ShellText::NotEnoughMemory, "Ovrin There is not enough memory to initialize Morvandia."},
     {ShellText::BreakAdvice, "Ctrl+Break pressed. Use \"Quit\" for a more graceful exit."},

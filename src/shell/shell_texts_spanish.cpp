@@ -3,6 +3,9 @@
 
 namespace shell {
 
+// Some texts read like slips and are the game's own as it has always
+// printed them: "Ovrin" before the memory message, "La Morvandia" there
+// and "la morvandia" on the start-up line. Keep them as they stand.
 constexpr ShellTextEntries kSpanishShellTexts = {{
     {ShellText::NotEnoughMemory, "Ovrin No hay memoria suficiente para inicializar La Morvandia."},
     {ShellText::BreakAdvice, "Ctrl+Break presionado. Use \"Terminar\" para una salida más elegante."},
