@@ -55,7 +55,7 @@ class Game : public world::Thing {
   bool SaveTrace(const std::string& file_name);
   bool Replaying() const { return replaying_; }
   // The file the program writes its transcript to, which no save replaces.
-  void KeepFromSaving(posix::FileId file) { kept_file_ = file; }
+  void NeverSaveOver(posix::FileId file) { never_saved_over_ = file; }
   // Replays lines kept elsewhere (a game to go on with) as a trace file's.
   void ReplayLines(const std::vector<std::string>& lines);
 
@@ -132,7 +132,7 @@ class Game : public world::Thing {
   std::string next_replay_;  // the trace a replayed "EJECUTAR" named, replayed next
   int replay_index_ = 0;     // the log's entry being replayed
   std::string last_line_;
-  std::optional<posix::FileId> kept_file_;
+  std::optional<posix::FileId> never_saved_over_;
   std::vector<HistoryEntry> history_;
   bool rebuilding_ = false;               // while the history is replayed on the world made afresh
   bool last_command_remembered_ = false;  // whether the last command carried out joined the history

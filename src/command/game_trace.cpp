@@ -18,7 +18,7 @@ bool Game::SaveTrace(const std::string& file_name) {
     Say(Text(CommandText::NothingToSave));
     return false;
   }
-  if (!SaveLines(file_name, *log_, kept_file_)) {
+  if (!SaveLines(file_name, *log_, never_saved_over_)) {
     Say(Text(CommandText::TraceNotSaved));
     return false;
   }

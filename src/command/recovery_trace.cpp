@@ -279,15 +279,15 @@ void RecoveryTrace::Keep(const HistoryLines& history) {
   kept_count_ = history.count;
   kept_revision_ = history.revision;
   kept_ = true;
-  ReleaseClaimed();
+  RemoveClaimed();
 }
 
 RecoveryTrace::Added RecoveryTrace::Append(const HistoryLines& history) {
   // Only to the file this run wrote, still at its name.
   struct stat named {};
-  struct stat open {};
+  struct stat held {};
   if (!trace_.IsOpen() || fstatat(dir_fd(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-      fstat(trace_.fd(), &open) != 0 || named.st_dev != open.st_dev || named.st_ino != open.st_ino) {
+      fstat(trace_.fd(), &held) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
     return Added::NotThere;
   }
   const std::string bytes = TraceContents(history, kept_count_);
@@ -308,7 +308,7 @@ bool RecoveryTrace::Rewrite(const HistoryLines& history) {
   // (a link planted at the name is replaced, not followed). A long history
   // (after a long replay) is gathered in pieces, between which the host may
   // let its page run.
-  const std::string bytes = TraceContents(history, 0, [] { platform::ReplayProgress(0, 0); });
+  const std::string bytes = TraceContents(history, 0, platform::LetHostRun);
   posix::TemporaryFile file(dir_fd(), ".");
   if (file.fd() < 0 || !posix::WriteAll(file.fd(), bytes, {}) || fsync(file.fd()) != 0 ||
       !file.PutInPlace(name_)) {
@@ -334,10 +334,10 @@ void RecoveryTrace::Clear() {
   kept_count_ = 0;
   kept_bytes_ = 0;
   asked_count_ = 0;
-  ReleaseClaimed();
+  RemoveClaimed();
 }
 
-void RecoveryTrace::ReleaseClaimed() {
+void RecoveryTrace::RemoveClaimed() {
   if (claimed_base_.empty()) return;
   const std::string base = std::exchange(claimed_base_, {});
   unlinkat(dir_fd(), (base + kTraceEnd).c_str(), 0);

@@ -50,12 +50,12 @@ class RecoveryTrace {
   void Keep(const HistoryLines& history);
   // Nothing to go on with: the game was won, or saved where the player chose.
   void Clear();
-  // Whether a trace of this game waits to be gone on with.
-  bool Kept() const { return kept_; }
+  // Whether this run's own trace of the game waits to be gone on with.
+  bool OwnTraceKept() const { return kept_; }
   // Whether the last write failed, so that what waits is older than the game.
   bool WriteFailed() const { return write_failed_; }
   // Whether a trace of this game waits, written by this run or claimed.
-  bool SomethingKept() const { return kept_ || !claimed_base_.empty(); }
+  bool AnyTraceKept() const { return kept_ || !claimed_base_.empty(); }
   // After a failed write, how many of the game's last commands the trace
   // this run wrote lacks, when it holds the game's beginning; nothing when
   // it holds the game as it was before commands were taken back, or this
@@ -73,7 +73,7 @@ class RecoveryTrace {
   // Writes the whole history as the trace; false when that failed.
   bool Rewrite(const HistoryLines& history);
   // Removes the claimed trace, now that this run's own holds its game.
-  void ReleaseClaimed();
+  void RemoveClaimed();
 
   std::string folder_;
   posix::OpenFile dir_;    // the folder, open: every name is found from it

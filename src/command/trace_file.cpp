@@ -250,7 +250,7 @@ std::optional<std::vector<std::string>> ReadTraceFileAt(int dir_fd, const std::s
   }
   // A long trace the player named is read in the game: the host may let
   // its page run, and hear a break, between pieces of it.
-  if (origin == TraceOrigin::Named) return ParseTraceLines(contents, [] { platform::ReplayProgress(0, 0); });
+  if (origin == TraceOrigin::Named) return ParseTraceLines(contents, platform::LetHostRun);
   return ParseTraceLines(contents);
 }
 

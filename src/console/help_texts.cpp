@@ -308,7 +308,7 @@ const ReplacedLines kPageLines[] = {
      }},
 };
 
-AdviceEdition chosen_advice = AdviceEdition::CommandLine;
+AdviceFor chosen_advice = AdviceFor::CommandLine;
 
 bool InEnglish() { return Edition() == Language::English; }
 
@@ -327,10 +327,10 @@ std::array<std::string_view, kAdviceLineCount> WithLinesReplaced(
 
 const std::array<std::string_view, kAdviceLineCount> PageAdviceText = WithLinesReplaced(AdviceText, kPageLines);
 
-void ChooseAdvice(AdviceEdition edition) { chosen_advice = edition; }
+void ChooseAdvice(AdviceFor reader) { chosen_advice = reader; }
 
 std::span<const std::string_view> ChosenAdvice() {
-  const bool page = chosen_advice == AdviceEdition::Page;
+  const bool page = chosen_advice == AdviceFor::Page;
   if (InEnglish()) return page ? english::PageAdviceText : english::AdviceText;
   return page ? PageAdviceText : AdviceText;
 }

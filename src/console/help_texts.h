@@ -33,8 +33,8 @@ extern const std::array<std::string_view, kAdviceLineCount> PageAdviceText;
 // Which advice the menu's "Consejos" shows, chosen once at start-up; the
 // one with the command-line options until then. It is shown in the
 // edition's language, as the introduction is.
-enum class AdviceEdition { CommandLine, Page };
-void ChooseAdvice(AdviceEdition edition);
+enum class AdviceFor { CommandLine, Page };
+void ChooseAdvice(AdviceFor reader);
 std::span<const std::string_view> ChosenAdvice();
 std::span<const std::string_view> ChosenIntroduction();
 

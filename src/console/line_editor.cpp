@@ -13,11 +13,11 @@
 
 namespace console {
 
-LineEditor::LineEditor(ScreenWindow& window, CommandLog* history, int limit, bool file_name)
+LineEditor::LineEditor(ScreenWindow& window, CommandLog* history, int limit, bool reads_file_name)
     : window_(window),
       history_(history),
       limit_(limit),
-      file_name_(file_name),
+      reads_file_name_(reads_file_name),
       start_column_(platform::ConsoleColumn()),
       edit_row_(platform::ConsoleRow()),
       last_column_(window.LastTextColumn()) {}
@@ -25,7 +25,7 @@ LineEditor::LineEditor(ScreenWindow& window, CommandLog* history, int limit, boo
 std::string LineEditor::Run() {
   UnderlineCursor();
   platform::Awaited awaited = platform::AwaitedOf(platform::Awaited::Kind::Line);
-  awaited.file_name = file_name_;
+  awaited.reads_file_name = reads_file_name_;
   const platform::WaitingFor line(awaited);
   std::string told = edit_text_;
   for (;;) {
@@ -155,7 +155,7 @@ void LineEditor::DeleteAtCursor() {
 void LineEditor::ShowLine(std::string text) {
   // The old line's cells are blanked first: the window's ClearToLineEnd
   // stops short of the last columns of the row, which a full line reaches.
-  FillCells(start_column_, edit_row_, std::min(Length(), RoomFrom(start_column_)), ' ',
+  FillCells(start_column_, edit_row_, std::min(Length(), CellsFrom(start_column_)), ' ',
             platform::ConsoleAttr());
   edit_text_ = std::move(text);
   MoveToPosition(1);
@@ -171,9 +171,10 @@ void LineEditor::MoveToPosition(int position) {
 void LineEditor::ShowFrom(int position, int blanks) {
   const uint8_t attr = platform::ConsoleAttr();
   const std::string_view tail = std::string_view(edit_text_).substr(static_cast<size_t>(position - 1));
-  WriteAt(ColumnOf(position), edit_row_, tail.substr(0, static_cast<size_t>(RoomFrom(ColumnOf(position)))),
+  WriteAt(ColumnOf(position), edit_row_, tail.substr(0, static_cast<size_t>(CellsFrom(ColumnOf(position)))),
           attr);
-  FillCells(ColumnOf(Length() + 1), edit_row_, std::min(blanks, RoomFrom(ColumnOf(Length() + 1))), ' ', attr);
+  FillCells(ColumnOf(Length() + 1), edit_row_, std::min(blanks, CellsFrom(ColumnOf(Length() + 1))), ' ',
+            attr);
 }
 
 }  // namespace console

@@ -30,7 +30,7 @@ class LineEditor {
  public:
   // Typing stops at `limit` characters; the history may be none. The host
   // is told whether the line is a file's name.
-  LineEditor(ScreenWindow& window, CommandLog* history, int limit, bool file_name = false);
+  LineEditor(ScreenWindow& window, CommandLog* history, int limit, bool reads_file_name = false);
 
   std::string Run();
 
@@ -52,12 +52,12 @@ class LineEditor {
   int Length() const { return static_cast<int>(edit_text_.size()); }
   int ColumnOf(int position) const { return start_column_ + position - 1; }
   // The cells from a column to the row's last text column.
-  int RoomFrom(int column) const { return std::max(0, last_column_ - column + 1); }
+  int CellsFrom(int column) const { return std::max(0, last_column_ - column + 1); }
 
   ScreenWindow& window_;
   CommandLog* history_;
   int limit_;
-  bool file_name_;
+  bool reads_file_name_;
   int start_column_;
   int edit_row_;
   int last_column_;

@@ -39,10 +39,10 @@ constexpr std::array<Mark, 7> kMarks = {{
 
 }  // namespace
 
-world::Room& WorldGame::RoomNumber(int number) const { return static_cast<world::Room&>(*At(number - 1)); }
+world::Room& WorldGame::RoomNumbered(int number) const { return static_cast<world::Room&>(*At(number - 1)); }
 
 bool WorldGame::Holds(int room, std::string_view name) const {
-  return RoomNumber(room).FindIn(console::Language::Spanish, platform::Cp437FromUtf8(name)) != nullptr;
+  return RoomNumbered(room).FindIn(console::Language::Spanish, platform::Cp437FromUtf8(name)) != nullptr;
 }
 
 bool WorldGame::MakeFreshWorld() {
@@ -65,7 +65,7 @@ bool WorldGame::Won() {
   // Where the daughter died, the second half of the manuscript appears.
   if (!chalice_appeared_ && !Holds(kSecretBedroom, "Hija del Hechicero")) {
     Say(Text(ContentText::ObjectAppeared));
-    RoomNumber(kSecretBedroom)
+    RoomNumbered(kSecretBedroom)
         .Append(std::make_unique<world::Thing>(
             world::Names(platform::Cp437FromUtf8("Cáliz"), platform::Cp437FromUtf8(english::Name("Cáliz"))),
             platform::Cp437FromUtf8(console::Edition() == console::Language::English

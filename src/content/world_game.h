@@ -25,7 +25,7 @@ class WorldGame : public command::Game {
   bool ChaliceAppeared() const { return chalice_appeared_; }
 
  private:
-  world::Room& RoomNumber(int number) const;
+  world::Room& RoomNumbered(int number) const;
   // Whether the room itself holds a thing of that name, the Spanish one the
   // world gives it, whatever the line's language; what the player carries,
   // or a breakable still hides, does not count.

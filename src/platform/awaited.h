@@ -34,8 +34,8 @@ struct Awaited {
   };
 
   Kind kind = Kind::None;
-  // A line that is a file's name, not a command.
-  bool file_name = false;
+  // Whether the line read is a file's name, not a command.
+  bool reads_file_name = false;
   // The menu's entries, top to bottom, and the selected one, from 0.
   std::vector<Entry> entries;
   int selected = 0;

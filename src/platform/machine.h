@@ -120,6 +120,10 @@ void CheckBreak();
 // (`done` of `total` commands carried out), then CheckBreak, so that a
 // break acts at once however long the replay, shown or silent.
 void ReplayProgress(uint64_t done, uint64_t total);
+// Between two pieces of long work that is no replay (reading or writing a
+// long trace): lets the host run as a replay does, with nothing to show
+// (0 of 0), then CheckBreak.
+inline void LetHostRun() { ReplayProgress(0, 0); }
 
 // The program's one random generator. Randomize seeds it from the clock;
 // Random(n) is uniform in 0 to n - 1 (0 when n is 0).

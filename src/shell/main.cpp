@@ -87,14 +87,14 @@ bool CloseWritten(std::FILE* file) {
 // Standard output carries the usage and the plain host's text; when a write
 // to it failed, the program ends as when its transcript could not be
 // written: a message and exit code 2.
-int StandardOutputFailed() {
+int ReportStandardOutputFailure() {
   Complain(shell::Utf8Text(shell::ShellText::StandardOutputUnwritten));
   return 2;
 }
 
-int AfterStandardOutput(int exit_code) {
+int ExitCodeOnceFlushed(int exit_code) {
   const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0 && !standard_output_lost;
-  return written ? exit_code : StandardOutputFailed();
+  return written ? exit_code : ReportStandardOutputFailure();
 }
 
 int Run(const shell::Options& options) {
@@ -181,15 +181,15 @@ int main(int argc, char** argv) {
   }
   if (options.show_help) {
     std::fputs(shell::UsageText(options.language).c_str(), stdout);
-    return AfterStandardOutput(0);
+    return ExitCodeOnceFlushed(0);
   }
   if (options.show_version) {
     std::fputs(shell::VersionText(options.language).c_str(), stdout);
-    return AfterStandardOutput(0);
+    return ExitCodeOnceFlushed(0);
   }
   if (options.host != shell::HostChoice::Plain) return Run(options);
   // A closed standard output would be taken by the next file opened, the
   // transcript's.
-  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return StandardOutputFailed();
-  return AfterStandardOutput(Run(options));
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return ReportStandardOutputFailure();
+  return ExitCodeOnceFlushed(Run(options));
 }

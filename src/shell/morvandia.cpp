@@ -111,7 +111,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
 
   world::Character player("Indy", "Sad");
   auto game = std::make_unique<content::WorldGame>(&player, command::VerbTable);
-  if (transcript) game->KeepFromSaving(*transcript);
+  if (transcript) game->NeverSaveOver(*transcript);
 
   std::unique_ptr<console::ScreenWindow> window = console::MakeWindow(console::kGameWindow);
   const command::GameWindowInForce window_in_force(*window);

@@ -30,7 +30,7 @@ std::string RecoveryNotice(const command::RecoveryTrace* recovery, const std::st
                            const std::string& how_to_continue) {
   if (!recovery) return "morvandia: " + problem;
   if (recovery->WriteFailed()) {
-    if (!recovery->SomethingKept()) {
+    if (!recovery->AnyTraceKept()) {
       return "morvandia: " + platform::FillIn(Utf8Text(ShellText::GameUnwritten), {recovery->Path()});
     }
     // An older copy of the game waits: what going on with it leaves out.
@@ -42,7 +42,8 @@ std::string RecoveryNotice(const command::RecoveryTrace* recovery, const std::st
     }
     return "morvandia: " + platform::FillIn(Utf8Text(ShellText::GameEndUnwritten), {how, how_to_continue});
   }
-  if (recovery->Kept()) return platform::FillIn(Utf8Text(ShellText::HowToContinue), {how_to_continue});
+  if (recovery->OwnTraceKept())
+    return platform::FillIn(Utf8Text(ShellText::HowToContinue), {how_to_continue});
   return {};
 }
 

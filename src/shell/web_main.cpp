@@ -92,7 +92,7 @@ int main() {
   shell::PageLines output(stdout);
   // A game another tab is running is that tab's: the browser's locks tell.
   hosts::PageLocks locks;
-  console::ChooseAdvice(console::AdviceEdition::Page);
+  console::ChooseAdvice(console::AdviceFor::Page);
   for (;;) {
     morvandia_page_wait_for_start();
     shell::GameParameters parameters;

@@ -26,7 +26,7 @@ void Trader::Receive(const Thing& gift) {
   Say(Message(satisfied_ ? GiftWanted : GiftUnwanted));
 }
 
-bool Creature::Slain(const std::string& weapon) {
+bool Creature::TrySlay(const std::string& weapon) {
   if (!SameText(weapon, weapon_.In(LineLanguage))) return false;
   Say(platform::Cp437Text::FromCp437(death_message_));
   Die();
@@ -34,14 +34,14 @@ bool Creature::Slain(const std::string& weapon) {
 }
 
 bool Creature::Attacked(const std::string& weapon, Character&) {
-  if (!Slain(weapon)) {
+  if (!TrySlay(weapon)) {
     Say(Message(WrongWeapon));
   }
   return Dead();
 }
 
 bool Serpent::Attacked(const std::string& weapon, Character& attacker) {
-  if (!Slain(weapon)) {
+  if (!TrySlay(weapon)) {
     Say(Message(SerpentDevours));
     attacker.Attacked("");
   }

@@ -70,7 +70,7 @@ class Creature : public Being {
 
   // Kills the creature when the weapon, named in the line's language, is its
   // own; true then.
-  bool Slain(const std::string& weapon);
+  bool TrySlay(const std::string& weapon);
 
  private:
   std::string death_message_;

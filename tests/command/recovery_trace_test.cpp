@@ -79,16 +79,16 @@ TEST_F(RecoveryTraceTest, KeepsTheHistoryAsATraceInAFolderOfTheUsersOwn) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 
   Keep(*recovery, {});
-  EXPECT_FALSE(recovery->Kept());
+  EXPECT_FALSE(recovery->OwnTraceKept());
   EXPECT_FALSE(fs::exists(recovery->Path()));
   Keep(*recovery, {"abrir puerta", "tomar pa\xA4uelo"});
-  EXPECT_TRUE(recovery->Kept());
+  EXPECT_TRUE(recovery->OwnTraceKept());
   EXPECT_EQ(Contents(recovery->Path()), "abrir puerta\r\ntomar pa\xA4uelo\r\n");
   Keep(*recovery, {});
   EXPECT_FALSE(fs::exists(recovery->Path()));
   Keep(*recovery, {"abrir puerta"});
   recovery->Clear();
-  EXPECT_FALSE(recovery->Kept());
+  EXPECT_FALSE(recovery->OwnTraceKept());
   EXPECT_FALSE(fs::exists(recovery->Path()));
 }
 

@@ -248,9 +248,9 @@ TEST(HelpTexts, TheAdviceShownIsChosenOnceAndShownInTheEditionsLanguage) {
     ChooseEdition(edition.language);
     EXPECT_EQ(ChosenIntroduction().data(), edition.introduction.data());
     EXPECT_EQ(ChosenAdvice().data(), edition.advice.data());
-    ChooseAdvice(AdviceEdition::Page);
+    ChooseAdvice(AdviceFor::Page);
     EXPECT_EQ(ChosenAdvice().data(), edition.page_advice.data());
-    ChooseAdvice(AdviceEdition::CommandLine);
+    ChooseAdvice(AdviceFor::CommandLine);
     EXPECT_EQ(ChosenAdvice().data(), edition.advice.data());
   }
   ChooseEdition(Language::Spanish);

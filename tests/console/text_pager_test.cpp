@@ -179,17 +179,17 @@ TEST_F(TextPagerTest, InEnglishTheHelpTextsComeUnderTheirEnglishHeadings) {
   struct Case {
     const char* what;
     void (*show)();
-    AdviceEdition advice;
+    AdviceFor advice;
     std::span<const std::string_view> text;
     const char* heading_row;
     const char* lines_in_view;
   };
   const Case cases[] = {
-      {"introduction", ShowIntroduction, AdviceEdition::CommandLine, english::IntroductionText,
+      {"introduction", ShowIntroduction, AdviceFor::CommandLine, english::IntroductionText,
        "                                 Introduction", "Lines 10 to 32 of 32"},
-      {"advice", ShowAdvice, AdviceEdition::CommandLine, english::AdviceText,
+      {"advice", ShowAdvice, AdviceFor::CommandLine, english::AdviceText,
        "                                    Advice", "Lines 200 to 222 of 222"},
-      {"the page's advice", ShowAdvice, AdviceEdition::Page, english::PageAdviceText,
+      {"the page's advice", ShowAdvice, AdviceFor::Page, english::PageAdviceText,
        "                                    Advice", "Lines 200 to 222 of 222"},
   };
   for (const Case& c : cases) {
@@ -202,7 +202,7 @@ TEST_F(TextPagerTest, InEnglishTheHelpTextsComeUnderTheirEnglishHeadings) {
     ChooseAdvice(c.advice);
     Press({kEnd});
     c.show();
-    ChooseAdvice(AdviceEdition::CommandLine);
+    ChooseAdvice(AdviceFor::CommandLine);
     RemoveScreenObserver(&transcript);
     std::fclose(file);
     const std::string said(written, written_size);

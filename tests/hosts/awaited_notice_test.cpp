@@ -21,7 +21,7 @@ TEST(AwaitedNotice, EachWaitBecomesTheKindAndTheDetailsThePageReads) {
   platform::Awaited pager = help;
   pager.escape.reset();
   platform::Awaited file_name = platform::AwaitedOf(Kind::Line);
-  file_name.file_name = true;
+  file_name.reads_file_name = true;
   struct Case {
     platform::Awaited awaited;
     hosts::AwaitedNotice notice;

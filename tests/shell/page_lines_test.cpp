@@ -97,11 +97,11 @@ TEST_F(PageLinesTest, PagingThroughTheAdviceSaysEachLineOnceWithItsLayoutAsSente
     std::optional<testing_support::EditionChosen> english;
     if (edition.english) english.emplace(console::Language::English);
     const size_t said_before = Said().size();
-    console::ChooseAdvice(console::AdviceEdition::Page);
+    console::ChooseAdvice(console::AdviceFor::Page);
     Press(std::vector<Key>(12, kPgDn));
     Press({kEsc});
     console::ShowAdvice();
-    console::ChooseAdvice(console::AdviceEdition::CommandLine);
+    console::ChooseAdvice(console::AdviceFor::CommandLine);
 
     // The text as it reads aloud: each group of lines laid out for the eye
     // as its sentence, where its first line stands, and no bullets.

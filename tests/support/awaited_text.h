@@ -17,7 +17,7 @@ inline std::string AwaitedText(const platform::Awaited& awaited) {
     case Kind::None:
       return "none";
     case Kind::Line:
-      return awaited.file_name ? "line file" : "line";
+      return awaited.reads_file_name ? "line file" : "line";
     case Kind::Key:
       return "key";
     case Kind::YesNo:

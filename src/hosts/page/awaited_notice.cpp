@@ -63,7 +63,7 @@ AwaitedNotice NoticeOf(const platform::Awaited& awaited) {
     case Kind::None:
       return {"none", "{}"};
     case Kind::Line:
-      return {"line", awaited.file_name ? R"({"file":true})" : "{}"};
+      return {"line", awaited.reads_file_name ? R"({"file":true})" : "{}"};
     case Kind::Key:
       return {"key", "{}"};
     case Kind::Menu:
