@@ -87,7 +87,9 @@ uint64_t OrderIn(int dir_fd, const std::string& lock_name) {
 }
 
 // Writes the number into the run's own lock file. The numbers only grow,
-// so the new one covers the old.
+// so the new one covers the old. A write that fails leaves the older
+// number, which at worst puts this game earlier in the order; the game
+// goes on either way.
 void WriteOrder(int lock_fd, uint64_t order) {
   const std::string digits = std::to_string(order) + "\n";
   (void)!pwrite(lock_fd, digits.data(), digits.size(), 0);

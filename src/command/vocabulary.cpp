@@ -17,6 +17,9 @@ WordTable* EnglishVerbTable = nullptr;
 
 namespace {
 
+// The words a command drops before it is read. POR is among them though it
+// is no article, and LOS, LAS, UN and UNA are not: the game has always read
+// its commands so.
 constexpr std::array<std::string_view, 4> kArticles = {"LA", "EL", "POR", "AL"};
 
 // Each command word with its code, in the order of the codes.

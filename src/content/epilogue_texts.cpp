@@ -6,6 +6,7 @@
 namespace content {
 
 const Epilogue kSpanishEpilogue{
+    // Without its accent, as the game has always shown it.
     .heading = "                               EPILOGO",
     // The same words end every game, whoever the player met, helped or
     // killed on the way: they speak only of what every winner has seen.

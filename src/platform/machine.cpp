@@ -249,6 +249,8 @@ void WaitMs(uint32_t delay_ms) {
 }
 
 void ToneOn(uint16_t freq_hz) {
+  // The PC's timer cannot divide its clock down to 18 Hz or less: such a
+  // tone is dropped, and whatever sounds goes on sounding.
   if (freq_hz <= 18) return;
   M().host->ToneOn(freq_hz);
 }

@@ -85,6 +85,7 @@ const StepTable& Steps() {
 
 }  // namespace
 
+// Builds the shared table of steps now, so that no render pays for it.
 SpeakerModel::SpeakerModel(int sample_rate_hz) : sample_rate_hz_(sample_rate_hz) { Steps(); }
 
 void SpeakerModel::ToneOn(uint64_t time_us, uint16_t freq_hz) { Queue(time_us, freq_hz); }

@@ -99,6 +99,8 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   ScreenObserversAdded screens_told(screen_observers);
   const command::ModulesInForce modules;
 
+  // Too little memory is no failure of the program's: it says so and ends
+  // with exit code 0 all the same.
   if (platform::FreeMemory() < kRequiredMemoryBytes) {
     platform::SetTextMode();
     platform::ConsoleWrite(Text(ShellText::NotEnoughMemory).Bytes());

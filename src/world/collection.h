@@ -12,6 +12,8 @@ namespace world {
 using platform::kErrorAbstractCall;
 using platform::kErrorIndexRange;
 using platform::kErrorListFull;
+// As many entries as the game's lists have ever held; one more stops the
+// program with run-time error 214.
 inline constexpr int kMaxCollectionCount = 16380;
 
 // An ordered list that owns its entries, indexed from 0 in insertion order.

@@ -3,6 +3,11 @@
 
 namespace world {
 
+// Some texts read like slips and are the game's own as it has always
+// printed them: "pertenecias" and "pertencias" beside "pertenencias",
+// "Qué amable!" and other exclamations without their opening mark, and
+// "Imposible de abrir." for crossing what is no door. Keep them as they
+// stand; the English edition says what they mean.
 constexpr WorldMessageEntries kSpanishWorldMessages = {{
     {WorldMessage::Incomplete, "Complete la oración. No sea ambiguo."},
     {WorldMessage::NothingCarried, "Usted no lleva nada consigo."},
