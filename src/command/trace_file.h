@@ -21,15 +21,14 @@ namespace command {
 inline constexpr std::string_view kDefaultTraceName = "TRAVEL.TRK";
 inline constexpr size_t kMaxTraceLine = 255;
 
-// The lines of a trace file's contents: up to the first Ctrl+Z, split at
-// carriage returns (a line feed right after one is skipped; any other line
-// feed is part of the line), each cut to 255 characters, empty lines
-// dropped. Contents with no carriage return at all, as editors of today
-// write them, are split at line feeds instead. Contents that are valid
-// UTF-8 with letters beyond ASCII are read as UTF-8, a leading byte-order
-// mark skipped; anything else as code page 437. `pause`, when given, is
-// called after every few thousand lines, so that a long trace's reading
-// can let other work run.
+// The lines of a trace file's contents, up to the first Ctrl+Z. Lines end
+// at carriage returns; a line feed right after one is skipped, any other
+// is part of the line. Contents with no carriage return at all, as today's
+// editors write them, split at line feeds instead. Each line is cut to 255
+// characters; empty lines are dropped. Valid UTF-8 with letters beyond
+// ASCII is read as UTF-8, a leading byte-order mark skipped; anything else
+// as code page 437. `pause`, when given, is called every few thousand
+// lines, so that reading a long trace can let other work run.
 std::vector<std::string> ParseTraceLines(std::string_view contents, const std::function<void()>& pause = {});
 
 // The contents of a trace file that holds the lines; of a history, those
@@ -72,12 +71,11 @@ bool LoadLines(const std::string& name, console::CommandLog& log);
 bool SaveLines(const std::string& name, const console::CommandLog& log,
                const std::optional<posix::FileId>& keep = std::nullopt);
 
-// The path to open for reading: the name itself when it exists (even one
-// holding a backslash, as earlier versions of the game made them);
-// otherwise the name with its backslashes as folder separators, each
-// component the existing entry whose name differs from it only in the case
-// of its letters (case never mattered to this game's players); empty when
-// there is none.
+// The path to open for reading; empty when there is none. It is the name
+// itself when that exists, even one holding a backslash (earlier versions
+// of the game made such names). Otherwise backslashes are folder
+// separators, and each component is the existing entry whose name differs
+// from it only in case: case never mattered to this game's players.
 std::string FindTraceFile(const std::string& name);
 
 // The file a typed name stands for: the one reading finds

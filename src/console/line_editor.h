@@ -11,21 +11,19 @@ namespace console {
 class CommandLog;
 class ScreenWindow;
 
-// Edits one line from the cursor's position and returns it on Enter. Keys
-// move along the line, insert or overwrite, delete, clear it (Esc), Up
-// and Down recall earlier commands from the history by what has been typed
-// before them, and PgUp shows the window's text so far in the pager, the
-// line kept as it is. Every line starts in insert mode with the underline
-// cursor.
+// Edits one line from the cursor's position and returns it on Enter. Every
+// line starts in insert mode with the underline cursor. Keys move along
+// the line, insert or overwrite, delete and clear it (Esc). Up and Down
+// recall earlier commands that begin with what was typed. PgUp shows the
+// window's text so far in the pager and keeps the line.
 //
-// The echo is written straight into the cells, in the console's current
-// attribute, and the cursor is placed explicitly: the console's own output
-// wraps after the window's last column, which a line of the full length
-// reaches, and would move the cursor off the row or scroll the window. So
-// nothing the editor shows ever wraps: what does not fit on the row (a long
-// line recalled from a trace) is cut off on the screen at the row's last
-// text column, the cursor stops there, and the line itself is kept and
-// returned whole. The window's border cells beyond it are never written.
+// The echo goes straight into the cells, in the console's current
+// attribute, and the cursor is placed by hand. The console's own output
+// would wrap after the window's last column, which a full line reaches,
+// and move the cursor off the row or scroll the window. So nothing the
+// editor shows wraps: what does not fit (a long recalled line) is cut off
+// at the row's last text column, and the cursor stops there. The line is
+// kept and returned whole; the border cells beyond are never written.
 class LineEditor {
  public:
   // Typing stops at `limit` characters; the history may be none. The host

@@ -10,12 +10,12 @@
 namespace console {
 
 // The title, the menu and the help pages as UTF-8 lines, beside the game
-// window's transcript: each line of the title and each heading is one line
-// without its centring blanks; each time the menu waits for a key, an empty
-// line and its four entries follow, the selected one after "► " and the
-// others after two blanks; each time a help page waits for a key, the line
-// that says which lines are in view ("Líneas <first> a <last> de <count>")
-// and the page's lines follow.
+// window's transcript. Each line of the title and each heading is one
+// line, without its centring blanks. Each time the menu waits for a key:
+// an empty line, then its four entries, the selected one after "► " and
+// the others after two blanks. Each time a help page waits for a key: the
+// line that says which lines are in view ("Líneas <first> a <last> de
+// <count>"), then the page's lines.
 class ScreenTranscript : public ScreenObserver {
  public:
   explicit ScreenTranscript(std::FILE* out) : out_(out) {}

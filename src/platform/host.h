@@ -36,13 +36,13 @@ class Host {
 
   // Blocks until a key arrives, Ctrl+Break is pressed or input ends.
   virtual KeyEvent ReadKey() = 0;
-  // Told what the program now waits for: before a read whose key only lets
-  // it go on (a pause, with "Esperando..." on the status bar), before the
-  // line editor, the menu, the pager or a question read, again whenever
-  // what they offer changes, and what was awaited before (None while the
-  // program works) once they are done. A host can say what is awaited, offer
-  // the keys that answer, or take an any-key's whole line. Hosts that only
-  // show the screen need nothing.
+  // Told what the program now waits for, and again whenever what it offers
+  // changes: a key that only lets it go on (a pause, with "Esperando..." on
+  // the status bar), the line editor, the menu, the pager or a question.
+  // Once the wait is done, told what was awaited before (None while the
+  // program works). A host can say what is awaited, offer the keys that
+  // answer, or take an any-key's whole line; one that only shows the
+  // screen needs nothing.
   virtual void Awaiting(const Awaited&) {}
   // The status bar's word and the name of the player's place, code page 437
   // (either may be empty), whenever one of them changes.
@@ -54,10 +54,10 @@ class Host {
   virtual bool KeyWaiting() = 0;
   // Whether Ctrl+Break was pressed since it was last taken (here or by a
   // key read), and takes it: the next call answers false until it is
-  // pressed again. The console calls
-  // this before every operation that may take time, and a replay between
-  // every two commands, up to a hundred thousand times a second. A host
-  // whose check costs a system call makes it only every few milliseconds.
+  // pressed again. The console calls this before every operation that may
+  // take time, and a replay between every two commands, up to a hundred
+  // thousand times a second. A host whose check costs a system call makes
+  // it only every few milliseconds.
   virtual bool TakeBreak() = 0;
   // Told between every two commands of a replay (a trace's, shown or
   // silent, or the game's history made again), just before TakeBreak:

@@ -13,7 +13,7 @@
 
 namespace shell {
 
-// The two parameters of the original command line.
+// The game's own two parameters: a trace to replay, and whether silently.
 struct GameParameters {
   std::string trace_file;  // code page 437; empty: none
   std::string switches;    // "/I" in any case: a silent replay

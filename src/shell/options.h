@@ -21,7 +21,7 @@ enum class DisplayChoice { Host, Vga, Ega, Cga, Mono };
 // as the palette entries nearest the PC's, or as the terminal's own 16.
 enum class ColorChoice { Dos, Ansi };
 
-// The command line: the original two parameters (a trace file and "/I"),
+// The command line: the game's own two parameters (a trace file and "/I"),
 // and options of our own, which all start with "--". A lone "--" ends the
 // options, so that a trace whose name starts with "--" can be named.
 struct Options {

@@ -15,18 +15,21 @@ struct PlainTexts {
   std::string any_key;
 };
 
-// Plain text for screen readers and scripts. Keys are UTF-8 characters from
-// the input ("\n" is Enter, ESC [ A style sequences are extended keys, an
-// ESC that ends its line is Esc without Enter), the clock is virtual, and
-// nothing of the screen is shown: the game window's transcript and the
-// screens' transcript are the output. Keys already waiting in the input are
-// type-ahead for the next blocking read only. End of input ends the program.
-// A pause that waits for any key writes its line (PlainTexts::any_key) to
-// the output and takes the whole line the key came from, so that its Enter answers nothing else.
-// Once the output can no longer be written (a write to it failed, or the
-// pipe it goes to has lost its reader, which a read waiting for input sees
-// at once), no more input is taken: the next key read or check for a break
-// ends the program as the end of input does.
+// Plain text for screen readers and scripts. Nothing of the screen is
+// shown: the output is the game window's transcript and the screens'. The
+// clock is virtual.
+//
+// Keys are UTF-8 characters from the input: "\n" is Enter, ESC [ A style
+// sequences are extended keys, and an ESC that ends its line is Esc
+// without Enter. Keys already waiting are type-ahead for the next blocking
+// read only. End of input ends the program. A pause for any key writes
+// PlainTexts::any_key and takes the whole line the key came from, so that
+// its Enter answers nothing else.
+//
+// Once the output cannot be written (a write failed, or its pipe lost its
+// reader, which a read waiting for input sees at once), no more input is
+// taken: the next key read or break check ends the program as the end of
+// input does.
 class PlainHost : public platform::Host {
  public:
   // Reads the input from input_fd directly, past any stdio buffer; writes
