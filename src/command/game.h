@@ -40,6 +40,8 @@ class Game : public world::Thing {
   void Execute();
 
   void EnterFirstRoom();
+  // Whether the game is lost: the player is dead. A won game is not
+  // finished by this; Won says so.
   bool Finished() const { return player_->Dead(); }
   // Runs the world's scripted events and tells whether the game is won. A
   // game without a world of its own is never won.
