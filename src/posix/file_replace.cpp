@@ -47,19 +47,19 @@ mode_t NewFileMode() {
 
 // Opening a pipe for writing waits for a reader; without blocking, the
 // open fails until there is one, and is tried again as `give_up` allows.
-int OpenForWriting(const std::string& path, const GiveUpWaiting& give_up) {
+OpenFile OpenForWriting(const std::string& path, const GiveUpWaiting& give_up) {
   for (;;) {
-    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0 || (errno != ENXIO && errno != EINTR)) return fd;
-    if (!PauseBeforeRetry(give_up)) return -1;
+    OpenFile file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.IsOpen() || (errno != ENXIO && errno != EINTR)) return file;
+    if (!PauseBeforeRetry(give_up)) return {};
   }
 }
 
 // A regular file is written over and then cut to its new length, so that
 // it keeps the room it had on the disk until the new contents fill it.
 bool WriteInPlace(const std::string& path, std::string_view bytes, const GiveUpWaiting& give_up) {
-  OpenFile file(OpenForWriting(path, give_up));
-  if (file.fd() < 0) return false;
+  OpenFile file = OpenForWriting(path, give_up);
+  if (!file.IsOpen()) return false;
   struct stat st {};
   if (fstat(file.fd(), &st) != 0 || !WriteAll(file.fd(), bytes, give_up)) return false;
   if (S_ISREG(st.st_mode) &&
