@@ -17,6 +17,7 @@
 #include "command/command_texts.h"
 #include "command/trace_file.h"
 #include "platform/machine.h"
+#include "posix/file_identity.h"
 #include "posix/folder_entries.h"
 #include "posix/open_file.h"
 #include "posix/temporary_file.h"
@@ -286,12 +287,7 @@ void RecoveryTrace::Keep(const HistoryLines& history) {
 
 RecoveryTrace::Added RecoveryTrace::Append(const HistoryLines& history) {
   // Only to the file this run wrote, still at its name.
-  struct stat named {};
-  struct stat held {};
-  if (!trace_.IsOpen() || fstatat(dir_fd(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-      fstat(trace_.fd(), &held) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
-    return Added::NotThere;
-  }
+  if (!trace_.IsOpen() || !posix::NameIsOpenFile(dir_fd(), name_, trace_.fd())) return Added::NotThere;
   const std::string bytes = TraceContents(history, kept_count_);
   // After what was kept, over what a failed write may have left after it.
   if (lseek(trace_.fd(), static_cast<off_t>(kept_bytes_), SEEK_SET) < 0 ||

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "posix/file_identity.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace posix {
@@ -15,6 +16,12 @@ std::optional<FileId> IdOfOpenFile(int fd) {
   struct stat st {};
   if (fstat(fd, &st) != 0) return std::nullopt;
   return FileId{st.st_dev, st.st_ino};
+}
+
+bool NameIsOpenFile(int dir_fd, const std::string& name, int fd) {
+  struct stat named {};
+  if (fstatat(dir_fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return IdOfOpenFile(fd) == FileId{named.st_dev, named.st_ino};
 }
 
 }  // namespace posix

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "posix/file_identity.h"
+
 namespace posix {
 
 bool FileLocks::TryLock(const std::string& name) {
@@ -24,10 +26,7 @@ bool FileLocks::TryLock(const std::string& name) {
   }
   // A file that the program holding its lock removed between the open and
   // the lock is no longer the name's: a lock on it is worth nothing.
-  struct stat named {};
-  if (lstat(name.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
-    return false;
-  }
+  if (!NameIsOpenFile(AT_FDCWD, name, file.fd())) return false;
   held_.emplace(name, std::move(file));
   return true;
 }

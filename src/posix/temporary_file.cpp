@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "posix/file_identity.h"
 #include "posix/folder_entries.h"
 
 namespace posix {
@@ -74,14 +75,12 @@ void RemoveLeftovers(int dir_fd, const std::string& folder) {
     const OpenFile file(openat(dir_fd, path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.IsOpen()) continue;
     struct stat opened {};
-    struct stat named {};
     // Empty: one that its writer has just made and is about to lock. Once
     // locked, the lock is free only when the writer is gone, and the name
     // is still this file's only when the writer did not put it in place.
     if (fstat(file.fd(), &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
         opened.st_size > 0 && flock(file.fd(), LOCK_EX | LOCK_NB) == 0 &&
-        fstatat(dir_fd, path.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
-        named.st_ino == opened.st_ino) {
+        NameIsOpenFile(dir_fd, path, file.fd())) {
       unlinkat(dir_fd, path.c_str(), 0);
     }
   }
