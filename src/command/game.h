@@ -59,7 +59,7 @@ class Game : public world::Thing {
   // The file the program writes its transcript to, which no save replaces.
   void NeverSaveOver(posix::FileId file) { never_saved_over_ = file; }
   // Replays lines kept elsewhere (a game to go on with) as a trace file's.
-  void ReplayLines(const std::vector<std::string>& lines);
+  void ReplayLines(std::vector<std::string> lines);
 
   // "DESHACER": takes back the last command that can change the world, with
   // the reports of progress after it, by replaying the rest, silently, on

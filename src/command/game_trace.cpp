@@ -32,9 +32,9 @@ void Game::ReplayTrace(const std::string& file_name) {
   if (!replaying_) ReplayNamedTraces();
 }
 
-void Game::ReplayLines(const std::vector<std::string>& lines) {
+void Game::ReplayLines(std::vector<std::string> lines) {
   auto log = std::make_unique<console::CommandLog>();
-  for (const std::string& line : lines) log->Append(line);
+  for (std::string& line : lines) log->Append(std::move(line));
   InstallLog(std::move(log));
   ExecuteLog();
   ReplayNamedTraces();

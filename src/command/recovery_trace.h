@@ -41,7 +41,9 @@ class RecoveryTrace {
   // to go on with: its lines, and it is this run's to remove once this
   // run's own trace replaces it. False when there is none.
   bool ClaimLastEnded();
-  const std::vector<std::string>& Claimed() const { return claimed_lines_; }
+  // The claimed trace's lines, handed over once: a long game's are held
+  // by the game's log from then on, not twice.
+  std::vector<std::string> TakeClaimed() { return std::move(claimed_lines_); }
 
   // The history to keep. What it gained at its end since it was last kept
   // is added to the trace; one that changed otherwise (lines taken back)

@@ -122,7 +122,8 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   console::SetTypingDelay(0);
 
   const bool has_trace = !parameters.trace_file.empty();
-  const bool resuming = recovery && !recovery->Claimed().empty();
+  std::vector<std::string> claimed = recovery ? recovery->TakeClaimed() : std::vector<std::string>();
+  const bool resuming = !claimed.empty();
   if (!has_trace && !resuming) {
     console::TitleScreen();
     MenuLoop();
@@ -150,7 +151,7 @@ int RunMorvandia(const GameParameters& parameters, const std::vector<console::Wi
   if (resuming) {
     {
       const world::OutOfSight hidden;
-      game->ReplayLines(recovery->Claimed());
+      game->ReplayLines(std::move(claimed));
     }
     game->Player()->LookAround();
   }

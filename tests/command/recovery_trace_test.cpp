@@ -117,14 +117,14 @@ TEST_F(RecoveryTraceTest, ClaimsTheTraceThatEndedLastOfNoRunningGameAndRemovesIt
 
   auto recovery = Open();
   ASSERT_TRUE(recovery->ClaimLastEnded());
-  EXPECT_EQ(recovery->Claimed(), (Lines{"abrir puerta", "atravesar puerta"}));
+  EXPECT_EQ(recovery->TakeClaimed(), (Lines{"abrir puerta", "atravesar puerta"}));
   // Other runs at once do not take the same one.
   auto other = Open();
   ASSERT_TRUE(other->ClaimLastEnded());
-  EXPECT_EQ(other->Claimed(), Lines{"abrir puerta"});
+  EXPECT_EQ(other->TakeClaimed(), Lines{"abrir puerta"});
   auto third = Open();
   ASSERT_TRUE(third->ClaimLastEnded());
-  EXPECT_EQ(third->Claimed(), Lines{"mirar"});
+  EXPECT_EQ(third->TakeClaimed(), Lines{"mirar"});
   other.reset();
   third.reset();
 
@@ -176,7 +176,7 @@ TEST_P(EndingOrderTest, TheGameThatEndedLastIsGoneOnWith) {
   for (int run : order.ends) runs[static_cast<size_t>(run - first)].reset();
   auto resumed = Open();
   ASSERT_TRUE(resumed->ClaimLastEnded());
-  EXPECT_EQ(resumed->Claimed(), Lines{"juego " + std::to_string(order.gone_on_with)});
+  EXPECT_EQ(resumed->TakeClaimed(), Lines{"juego " + std::to_string(order.gone_on_with)});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOrder, EndingOrderTest,
@@ -208,7 +208,7 @@ TEST_F(RecoveryTraceTest, TheClaimOnARunningGameIsTheSuppliedLocks) {
   ASSERT_NE(recovery, nullptr) << error;
   EXPECT_TRUE(locks.held.contains(fs::path(recovery->Path()).replace_extension(".lock").string()));
   ASSERT_TRUE(recovery->ClaimLastEnded());
-  EXPECT_EQ(recovery->Claimed(), Lines{"abrir puerta"});
+  EXPECT_EQ(recovery->TakeClaimed(), Lines{"abrir puerta"});
   recovery.reset();
   EXPECT_EQ(locks.held, std::set<std::string>{folder + "/partida-2-2.lock"});
 }
@@ -355,7 +355,7 @@ TEST_F(RecoveryTraceTest, ALastLineWithoutItsEndIsNotGoneOnWith) {
   Write("partida-1-1.lock", "1\n");
   auto recovery = Open();
   ASSERT_TRUE(recovery->ClaimLastEnded());
-  EXPECT_EQ(recovery->Claimed(), (Lines{"abrir puerta", "atravesar puerta"}));
+  EXPECT_EQ(recovery->TakeClaimed(), (Lines{"abrir puerta", "atravesar puerta"}));
 }
 
 }  // namespace
