@@ -5,9 +5,17 @@
 
 namespace console {
 
-const platform::Cp437Text& Text(ConsoleText key) {
+namespace {
+
+const auto& Texts() {
   static const EditionTexts texts(kSpanishConsoleTexts, kEnglishConsoleTexts);
-  return texts[key];
+  return texts;
 }
+
+}  // namespace
+
+const platform::Cp437Text& Text(ConsoleText key) { return Texts()[key]; }
+
+std::string_view Utf8Text(ConsoleText key) { return Texts().Utf8(key); }
 
 }  // namespace console

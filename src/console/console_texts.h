@@ -52,5 +52,7 @@ extern const ConsoleTextEntries kEnglishConsoleTexts;
 
 // The text in the edition's language, code page 437.
 const platform::Cp437Text& Text(ConsoleText key);
+// The same, as written (UTF-8), for the transcripts of what the screen shows.
+std::string_view Utf8Text(ConsoleText key);
 
 }  // namespace console

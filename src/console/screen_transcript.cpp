@@ -24,11 +24,10 @@ void ScreenTranscript::MenuShown(const std::vector<std::string>& entries, MenuCh
 
 void ScreenTranscript::PageShown(const ShownPage& page) {
   const int last_line = page.first_line + static_cast<int>(page.lines.size()) - 1;
-  std::string text =
-      platform::Utf8FromCp437(platform::FillIn(
-          Text(ConsoleText::LinesInView).Bytes(),
-          {std::to_string(page.first_line), std::to_string(last_line), std::to_string(page.line_count)})) +
-      "\n";
+  std::string text = platform::FillIn(Utf8Text(ConsoleText::LinesInView),
+                                      {std::to_string(page.first_line), std::to_string(last_line),
+                                       std::to_string(page.line_count)}) +
+                     "\n";
   for (const std::string& line : page.lines) text += platform::Utf8FromCp437(line) + "\n";
   posix::WriteFlushed(out_, text);
 }

@@ -88,9 +88,9 @@ void PageLines::PageShown(const console::ShownPage& page) {
     if (number < seen_first || number > seen_last) fresh.push_back(number);
   }
   if (fresh.empty()) return;
-  std::string text = platform::Utf8FromCp437(platform::FillIn(
-      console::Text(console::ConsoleText::LinesInView).Bytes(),
-      {std::to_string(fresh.front()), std::to_string(fresh.back()), std::to_string(page.line_count)}));
+  std::string text = platform::FillIn(
+      console::Utf8Text(console::ConsoleText::LinesInView),
+      {std::to_string(fresh.front()), std::to_string(fresh.back()), std::to_string(page.line_count)});
   for (int number : fresh) {
     std::string line = platform::Utf8FromCp437(page.lines[static_cast<size_t>(number - page.first_line)]);
     if (auto group = SpokenGroupOf(line)) {
@@ -109,13 +109,13 @@ void PageLines::PageShown(const console::ShownPage& page) {
 void PageLines::PagerLeft(const std::string& heading) {
   page_.reset();
   if (heading == console::Text(console::ConsoleText::ReadBackHeading).Bytes()) {
-    Say(platform::Utf8FromCp437(console::Text(console::ConsoleText::ReadBackLeft).Bytes()));
+    Say(std::string(console::Utf8Text(console::ConsoleText::ReadBackLeft)));
   }
 }
 
 void PageLines::QuestionAnswered(bool yes) {
   const console::ConsoleText answer = yes ? console::ConsoleText::YesWord : console::ConsoleText::NoWord;
-  Say("► " + platform::Utf8FromCp437(console::Text(answer).Bytes()));
+  Say("► " + std::string(console::Utf8Text(answer)));
 }
 
 }  // namespace shell
