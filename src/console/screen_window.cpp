@@ -152,6 +152,8 @@ std::string ScreenWindow::ReadLine() {
   return line;
 }
 
+// Through ReadLine, which a window may read otherwise (a fuzzer's returns
+// nothing); the flag tells the line editor for the length of the read.
 std::string ScreenWindow::ReadFileName() {
   struct Restore {
     bool& flag;
