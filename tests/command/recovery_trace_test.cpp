@@ -4,14 +4,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "full_disk.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -323,21 +322,16 @@ TEST_F(RecoveryTraceTest, WhatTheHistoryGainsIsAddedAndOnlyAChangedOneIsWrittenA
 TEST_F(RecoveryTraceTest, AFailedWriteKeepsTheTraceWholeAndTheNextOneCatchesUp) {
   const pid_t child = fork();
   if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
     auto recovery = Open();
     Keep(*recovery, {"abrir puerta"});
     const off_t kept = static_cast<off_t>(fs::file_size(recovery->Path()));
-    // Room for a few more bytes, not for the next line.
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlim_t unlimited = limit.rlim_cur;
-    limit.rlim_cur = static_cast<rlim_t>(kept + 5);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const Lines grown = {"abrir puerta", "atravesar puerta"};
-    Keep(*recovery, grown);
-    const bool whole = recovery->WriteFailed() && Contents(recovery->Path()) == "abrir puerta\r\n";
-    limit.rlim_cur = unlimited;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    bool whole = false;
+    {
+      // Room for a few more bytes, not for the next line.
+      const testing_support::FullDisk full(static_cast<rlim_t>(kept + 5));
+      Keep(*recovery, {"abrir puerta", "atravesar puerta"});
+      whole = recovery->WriteFailed() && Contents(recovery->Path()) == "abrir puerta\r\n";
+    }
     Keep(*recovery, {"abrir puerta", "atravesar puerta", "mirar"});
     const bool caught_up = !recovery->WriteFailed() &&
                            Contents(recovery->Path()) == "abrir puerta\r\natravesar puerta\r\nmirar\r\n";

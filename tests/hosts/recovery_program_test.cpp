@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "full_disk.h"
 #include "piped_program.h"
 #include "program_binary.h"
 #include "pty_terminal.h"
@@ -394,15 +394,10 @@ TEST_F(RecoveryProgramTest, AHistoryAsLongAsBeforeButChangedIsKept) {
 // keeps the game's first commands, the notice says how many of the last
 // ones going on with it leaves out, and it is gone on with.
 TEST_F(RecoveryProgramTest, OnAFullDiskTheNoticeSaysWhatContinuingResumes) {
-  const auto previous_signal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit limit = previous;
-  limit.rlim_cur = 40;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  testing_support::RunningProgram game({"--plain"}, {});
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previous_signal);
+  testing_support::RunningProgram game = [] {
+    const testing_support::FullDisk full(40);
+    return testing_support::RunningProgram({"--plain"}, {});
+  }();
   game.Write(kMenuStart + "abrir puerta\natravesar puerta\nporciento\nporciento\n");
   const testing_support::Result ended = game.Finish();
   EXPECT_EQ(ended.exit_code, 1);

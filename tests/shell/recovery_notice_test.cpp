@@ -2,15 +2,14 @@
 #include "shell/recovery.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "edition_chosen.h"
+#include "full_disk.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -18,27 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-// Files may not grow past a byte for as long as this lasts, as on a full
-// disk; the write that tries fails instead of ending the process.
-class FullDisk {
- public:
-  FullDisk() : previous_signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = 1;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previous_signal_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previous_signal_)(int);
-};
+using testing_support::FullDisk;
 
 // The end notice after the write of a game's last history failed, saying
 // what going on with the copy that waits leaves out.
