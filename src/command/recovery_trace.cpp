@@ -64,11 +64,6 @@ posix::OpenFile OpenOwnFolder(const std::string& folder, std::string& error) {
   return {};
 }
 
-bool Exists(int dir_fd, const std::string& name) {
-  struct stat st {};
-  return fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 bool IsRegularFile(int dir_fd, const std::string& name) {
   struct stat st {};
   return fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
@@ -126,7 +121,7 @@ std::string MakeOwnLock(int dir_fd, const std::string& folder, const std::string
                         posix::NameLocks& locks, posix::OpenFile& lock_file) {
   for (int number = 0; number < 100; ++number) {
     const std::string base = number == 0 ? prefix : prefix + "-" + std::to_string(number);
-    if (Exists(dir_fd, base + kTraceEnd)) continue;
+    if (posix::NameExists(dir_fd, base + kTraceEnd)) continue;
     // Made new, never one that was there (a link among them).
     posix::OpenFile made(
         openat(dir_fd, (base + kLockEnd).c_str(), O_RDWR | O_CREAT | O_EXCL | kOwnFile, 0600));
@@ -146,8 +141,8 @@ void RemoveOrphanLocks(int dir_fd, const std::string& folder, posix::NameLocks& 
   for (const std::string& base : BaseNames(dir_fd, kLockEnd)) {
     const std::string lock = folder + "/" + base + kLockEnd;
     // A game that is running and has kept nothing yet holds its lock.
-    if (Exists(dir_fd, base + kTraceEnd) || !locks.TryLock(lock)) continue;
-    if (!Exists(dir_fd, base + kTraceEnd)) unlinkat(dir_fd, (base + kLockEnd).c_str(), 0);
+    if (posix::NameExists(dir_fd, base + kTraceEnd) || !locks.TryLock(lock)) continue;
+    if (!posix::NameExists(dir_fd, base + kTraceEnd)) unlinkat(dir_fd, (base + kLockEnd).c_str(), 0);
     locks.Unlock(lock);
   }
 }

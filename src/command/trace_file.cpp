@@ -54,10 +54,7 @@ std::string WithSlashes(std::string path) {
   return path;
 }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0;
-}
+bool Exists(const std::string& path) { return posix::NameExists(AT_FDCWD, path); }
 
 // Upper case as the PC's file system saw it: a to z and the accented
 // letters code page 437 has in both cases.

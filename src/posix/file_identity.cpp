@@ -18,6 +18,11 @@ std::optional<FileId> IdOfOpenFile(int fd) {
   return FileId{st.st_dev, st.st_ino};
 }
 
+bool NameExists(int dir_fd, const std::string& name) {
+  struct stat st {};
+  return fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 bool NameIsOpenFile(int dir_fd, const std::string& name, int fd) {
   struct stat named {};
   if (fstatat(dir_fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return false;

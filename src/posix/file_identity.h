@@ -19,6 +19,9 @@ struct FileId {
 // The file a path leads to, through links; nothing when there is none.
 std::optional<FileId> IdOfPath(const std::string& path);
 std::optional<FileId> IdOfOpenFile(int fd);
+// Whether anything is at `name` from the open folder `dir_fd` (AT_FDCWD
+// for the current one): a file, a folder, or a link, wherever it leads.
+bool NameExists(int dir_fd, const std::string& name);
 // Whether `name`, from the open folder `dir_fd` (AT_FDCWD for the current
 // one) and without following a link, is the open file `fd` itself: false
 // once the file was removed or renamed, or another took its name.
