@@ -119,10 +119,12 @@ bool ShowScreenAndKeepWaiting() {
   return false;
 }
 
+// The log's lines read where they are, without a copy.
 std::string TraceBytes(const console::CommandLog& log) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < log.Count(); ++i) lines.push_back(log.At(i));
-  return TraceContents(lines);
+  const HistoryLines lines{static_cast<size_t>(log.Count()), [&log](size_t index) -> const std::string& {
+                             return log.At(static_cast<int>(index));
+                           }};
+  return TraceContents(lines, 0);
 }
 
 // How far a file is read: a regular file whole, as its size tells when it
@@ -154,10 +156,6 @@ bool ReadTraceContents(int fd, size_t bound, const std::function<bool()>& ready,
 }
 
 }  // namespace
-
-std::string TraceContents(const std::vector<std::string>& lines) {
-  return TraceContents(LinesOf(lines, 0), 0);
-}
 
 std::string TraceContents(const HistoryLines& history, size_t from, const std::function<void()>& pause) {
   size_t size = 0;

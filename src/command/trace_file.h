@@ -31,10 +31,9 @@ inline constexpr size_t kMaxTraceLine = 255;
 // lines, so that reading a long trace can let other work run.
 std::vector<std::string> ParseTraceLines(std::string_view contents, const std::function<void()>& pause = {});
 
-// The contents of a trace file that holds the lines; of a history, those
-// from the index `from` on. `pause`, when given, is called after every few
-// thousand lines, as in ParseTraceLines.
-std::string TraceContents(const std::vector<std::string>& lines);
+// The contents of a trace file that holds the history's lines from the
+// index `from` on. `pause`, when given, is called after every few thousand
+// lines, as in ParseTraceLines.
 std::string TraceContents(const HistoryLines& history, size_t from, const std::function<void()>& pause = {});
 
 // Where a trace file comes from, which decides how it is read.
