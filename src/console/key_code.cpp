@@ -3,6 +3,7 @@
 
 #include "console/console_texts.h"
 #include "console/screen_observer.h"
+#include "platform/letter_case.h"
 #include "platform/machine.h"
 
 namespace console {
@@ -21,8 +22,8 @@ bool ReadYesOrNo() {
     awaited.no = Text(ConsoleText::NoKey).Bytes().front();
     const platform::WaitingFor question(awaited);
     const uint8_t code = platform::ConsoleReadKey();
-    // The key in either case; the keys are letters of plain ASCII.
-    yes = code == yes_key || code == yes_key - 'A' + 'a';
+    // The key in either case; the keys are capitals of plain ASCII.
+    yes = platform::CapitalLetter(static_cast<char>(code)) == yes_key;
   }
   for (ScreenObserver* observer : ScreenObservers()) observer->QuestionAnswered(yes);
   return yes;

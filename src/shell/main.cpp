@@ -107,7 +107,7 @@ int Run(const shell::Options& options) {
   std::unique_ptr<command::RecoveryTrace> recovery =
       shell::OpenRecovery(options.continue_game, recovery_problem);
   if (options.continue_game && !recovery) {
-    std::fprintf(stderr, "morvandia: %s\n", recovery_problem.c_str());
+    Complain(recovery_problem);
     return 2;
   }
   // Closed by hand at the end, where a failed close must be told; on every
@@ -128,7 +128,7 @@ int Run(const shell::Options& options) {
   try {
     host = MakeHost(options);
   } catch (const std::runtime_error& failure) {
-    std::fprintf(stderr, "morvandia: %s\n", failure.what());
+    Complain(failure.what());
     return 2;
   }
   std::vector<console::WindowObserver*> observers;
