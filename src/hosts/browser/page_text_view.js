@@ -35,6 +35,12 @@ window.MorvandiaTextView = function (game, edition) {
            (window.matchMedia && matchMedia('(pointer: coarse)').matches ? 'texto' : 'pantalla');
   }
   function textShown() { return view === 'texto'; }
+  // The game's line is made what the input holds, when the two differ.
+  function handInputToGame() {
+    if (input.value === editorLine) return;
+    game.key('Escape');
+    game.text(input.value);
+  }
 
   function setView(next) {
     var before = view;
@@ -44,10 +50,7 @@ window.MorvandiaTextView = function (game, edition) {
     if (before === null || before === next) return;
     if (next === 'pantalla') {
       // What the input held goes on being typed in the picture's line.
-      if (waiting.kind === 'line' && input.value !== editorLine) {
-        game.key('Escape');
-        game.text(input.value);
-      }
+      if (waiting.kind === 'line') handInputToGame();
       input.value = '';
       game.focusPicture();
     } else {
@@ -219,10 +222,7 @@ window.MorvandiaTextView = function (game, edition) {
       // prefix.
       event.preventDefault();
       if (waiting.kind !== 'line' || !game.running()) return;
-      if (input.value !== editorLine) {
-        game.key('Escape');
-        game.text(input.value);
-      }
+      handInputToGame();
       recalling = true;
       game.key(event.key);
     } else if (event.key === 'PageUp' || event.key === 'PageDown') {
