@@ -17,6 +17,7 @@ namespace {
 
 using testing_support::GameBytes;
 using testing_support::HasStrayControl;
+using testing_support::MentionsWord;
 
 struct TextPair {
   const char* name;
@@ -56,21 +57,6 @@ TEST(EnglishHelpTexts, KeepTheSpanishLayoutInPlainText) {
       }
     }
   }
-}
-
-bool MentionsWord(std::span<const std::string_view> lines, std::string_view word) {
-  const auto is_word_byte = [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
-  };
-  for (std::string_view line : lines) {
-    for (std::size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1)) {
-      const std::size_t end = at + word.size();
-      if ((at == 0 || !is_word_byte(line[at - 1])) && (end == line.size() || !is_word_byte(line[end]))) {
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 TEST(EnglishHelpTexts, AdviceNamesEveryEnglishCommandWordKeyAndOption) {

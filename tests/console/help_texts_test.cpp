@@ -20,6 +20,7 @@ namespace {
 
 using testing_support::GameBytes;
 using testing_support::HasStrayControl;
+using testing_support::MentionsWord;
 
 TEST(HelpTexts, EveryLineFitsOneRowInCodePage437) {
   struct Case {
@@ -88,25 +89,6 @@ TEST(HelpTexts, AdviceHeadingsAndRulesComeInOrder) {
     ASSERT_NE(from, AdviceText.end()) << "missing or out of order: " << marker.text;
     ++from;
   }
-}
-
-bool IsWordByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x80 || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
-}
-
-bool MentionsWord(std::span<const std::string_view> lines, std::string_view word) {
-  for (std::string_view line : lines) {
-    for (std::size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1)) {
-      const std::size_t end = at + word.size();
-      const bool starts_word = at == 0 || !IsWordByte(line[at - 1]);
-      const bool ends_word = end == line.size() || !IsWordByte(line[end]);
-      if (starts_word && ends_word) {
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 TEST(HelpTexts, AdviceNamesEveryCommandWordKeyAndOption) {
