@@ -42,10 +42,7 @@ TEST_P(EndSaveTest, ClearsTheRecoveryTraceOnlyWhenTheSavedOneHoldsTheWholeGame) 
   EXPECT_EQ(ended.exit_code, 0);
   EXPECT_EQ(testing_support::FileContents(root / "play" / "TRAVEL.TRK"), save.saved);
 
-  std::vector<std::string> recovered;
-  for (const auto& entry : fs::directory_iterator(root / "state" / "morvandia")) {
-    if (entry.path().extension() == ".trk") recovered.push_back(testing_support::FileContents(entry.path()));
-  }
+  const std::vector<std::string> recovered = testing_support::TraceContentsIn(root / "state" / "morvandia");
   if (*save.recovered) {
     EXPECT_EQ(recovered, std::vector<std::string>{save.recovered});
     EXPECT_NE(ended.errors.find(kNotice), std::string::npos) << ended.errors;

@@ -52,14 +52,7 @@ class RecoveryProgramTest : public testing::Test {
   }
 
   // The recovery traces in the state folder, each file's contents.
-  std::vector<std::string> Traces() const {
-    std::vector<std::string> traces;
-    if (!fs::exists(Folder())) return traces;
-    for (const auto& entry : fs::directory_iterator(Folder())) {
-      if (entry.path().extension() == ".trk") traces.push_back(testing_support::FileContents(entry.path()));
-    }
-    return traces;
-  }
+  std::vector<std::string> Traces() const { return testing_support::TraceContentsIn(Folder()); }
   bool HoldsTrace(const std::string& contents) const {
     for (const std::string& trace : Traces()) {
       if (trace == contents) return true;

@@ -57,6 +57,17 @@ inline std::vector<std::string> EntryNames(const std::filesystem::path& folder) 
   return names;
 }
 
+// The contents of each trace (".trk") in the folder, in the folder's
+// order; none when there is no such folder.
+inline std::vector<std::string> TraceContentsIn(const std::filesystem::path& folder) {
+  std::vector<std::string> traces;
+  if (!std::filesystem::exists(folder)) return traces;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".trk") traces.push_back(FileContents(entry.path()));
+  }
+  return traces;
+}
+
 // Makes a folder the current one for this object's lifetime.
 class CurrentFolder {
  public:
