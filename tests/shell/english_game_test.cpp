@@ -99,13 +99,6 @@ std::vector<std::string> TooWide(const std::string& output) {
   return wide;
 }
 
-template <typename Trace>
-std::string Typed(const Trace& trace) {
-  std::string typed;
-  for (const char* line : trace) typed += std::string(line) + "\n";
-  return typed;
-}
-
 // A trace file as the DOS program writes one.
 template <typename Trace>
 void WriteTrace(const std::string& name, const Trace& trace, size_t count) {
@@ -127,7 +120,8 @@ class EnglishGameTest : public ::testing::Test {
 // in the Spanish edition too.
 TEST_F(EnglishGameTest, TheWholeEnglishGameReadsInEnglishAndItsTraceWinsInSpanish) {
   const testing_support::Result result =
-      RunProgram({"--plain", "--lang=en"}, "\n" + Typed(testing_support::kEnglishWinningTrace) + "x\nY\n");
+      RunProgram({"--plain", "--lang=en"},
+                 "\n" + testing_support::TypedLines(testing_support::kEnglishWinningTrace) + "x\nY\n");
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_NE(result.output.find(kEnglishWayOut), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("\nSaving trace to TRAVEL.TRK\n"), std::string::npos);

@@ -84,7 +84,7 @@ TEST(WinningGameTest, ThroughThePlainHostTheLineAfterThePauseAnswersTheSaveQuest
   const testing_support::TemporaryFolder folder("morvandia-plain-win");
   const testing_support::CurrentFolder in_folder(folder);
   std::string input = "\n";  // "Comenzar" in the menu
-  for (const char* line : testing_support::kWinningTrace) input += std::string(line) + "\n";
+  input += testing_support::TypedLines(testing_support::kWinningTrace);
   input += "x\nS\n";
   const testing_support::Result result = testing_support::RunProgram({"--plain"}, input);
   const bool saved = std::filesystem::exists("TRAVEL.TRK");
@@ -107,7 +107,7 @@ TEST(WinningGameTest, InEnglishThePauseIsSaidInEnglishAndYSavesTheTrace) {
   const testing_support::TemporaryFolder folder("morvandia-plain-win-en");
   const testing_support::CurrentFolder in_folder(folder);
   std::string input = "\n";  // "Start" in the menu
-  for (const char* line : testing_support::kEnglishWinningTrace) input += std::string(line) + "\n";
+  input += testing_support::TypedLines(testing_support::kEnglishWinningTrace);
   input += "x\nY\n";
   const testing_support::Result result = testing_support::RunProgram({"--plain", "--lang=en"}, input);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace testing_support {
 
@@ -149,5 +150,14 @@ inline constexpr std::array kWinningTrace = {
     "atravesar puerta azul",
     "dejar espejo",
 };
+
+// A trace's lines as the plain host reads them typed: each ends in a line
+// feed.
+template <typename Trace>
+std::string TypedLines(const Trace& trace) {
+  std::string typed;
+  for (const char* line : trace) typed += std::string(line) + "\n";
+  return typed;
+}
 
 }  // namespace testing_support
