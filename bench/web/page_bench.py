@@ -20,7 +20,7 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 # The browser as the browser test drives it.
 sys.path.insert(0, str(ROOT / "tests/web"))
-from page_driver import browser, poll, transcript  # noqa: E402
+from page_driver import browser, poll, task_seconds, transcript  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build-web/morvandia.html").resolve()
@@ -59,13 +59,6 @@ def cpu_seconds(user_data_dir):
         family |= children
         grown = bool(children)
     return sum(processes[pid][2] for pid in family) / CLOCK_TICKS
-
-
-def task_seconds(driver):
-    """The time the page's main thread has spent on tasks (its scripts, the
-    program, style, layout and paint)."""
-    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
-    return next(metric["value"] for metric in metrics if metric["name"] == "TaskDuration")
 
 
 def idle_percent(driver, user_data_dir):

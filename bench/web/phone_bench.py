@@ -16,7 +16,7 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests/web"))
-from page_driver import phone, poll  # noqa: E402
+from page_driver import phone, poll, record_awaited, task_seconds  # noqa: E402
 
 PAGE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build-web/morvandia.html").resolve()
 IDLE_S = 20
@@ -42,13 +42,10 @@ def press(driver, label):
 def main_thread_percent(driver):
     """The share of a core that the page's main thread spends on tasks (its
     scripts, the program, style, layout and paint) over IDLE_S seconds."""
-    def task_seconds():
-        metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
-        return next(metric["value"] for metric in metrics if metric["name"] == "TaskDuration")
     driver.execute_cdp_cmd("Performance.enable", {})
-    before = task_seconds()
+    before = task_seconds(driver)
     time.sleep(IDLE_S)
-    return 100 * (task_seconds() - before) / IDLE_S
+    return 100 * (task_seconds(driver) - before) / IDLE_S
 
 
 def page_size(driver):
@@ -61,12 +58,7 @@ def main():
     try:
         driver.get(PAGE.as_uri() + "?mute")
         poll(lambda: driver.execute_script("return window.Module && Module.page"), 60)
-        # What the program tells the page it waits for.
-        driver.execute_script("""var told = Module.page.awaiting;
-                                 Module.page.awaiting = function (kind, detail) {
-                                   window.awaited = [kind, JSON.parse(detail || '{}')];
-                                   told(kind, detail);
-                                 };""")
+        record_awaited(driver)
         awaiting(driver, "menu")
         press(driver, "Comenzar")
         awaiting(driver, "line")

@@ -41,6 +41,23 @@ def transcript(driver):
         "return Array.from(document.getElementById('transcript').children, e => e.textContent)")
 
 
+def record_awaited(driver):
+    """Keeps in `window.awaited` what the program last told the page it
+    waits for, as [kind, detail]."""
+    driver.execute_script("""var told = Module.page.awaiting;
+                             Module.page.awaiting = function (kind, detail) {
+                               window.awaited = [kind, JSON.parse(detail || '{}')];
+                               told(kind, detail);
+                             };""")
+
+
+def task_seconds(driver):
+    """The time the page's main thread has spent on tasks (its scripts, the
+    program, style, layout and paint); Performance must be enabled."""
+    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return next(metric["value"] for metric in metrics if metric["name"] == "TaskDuration")
+
+
 def poll(condition, timeout_s):
     """What `condition` gives once it is true, asked every 50 ms; None if it
     is not within `timeout_s` seconds."""

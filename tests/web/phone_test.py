@@ -18,7 +18,7 @@ import pathlib
 import unittest
 
 # First, as it finds Debian's Selenium for the imports after it.
-from page_driver import browser, phone, poll, transcript
+from page_driver import browser, phone, poll, record_awaited, transcript
 from browser_test import winning_trace
 from selenium.webdriver.common.keys import Keys
 
@@ -73,11 +73,7 @@ class Phone:
         self.wait_until(lambda: self.run("return window.Module && Module.calledRun && Module.page"))
         # What the program told the page it waits for, kept for the taps on
         # the picture.
-        self.run("""var told = Module.page.awaiting;
-                    Module.page.awaiting = function (kind, detail) {
-                      window.awaited = [kind, JSON.parse(detail || '{}')];
-                      told(kind, detail);
-                    };""")
+        record_awaited(self.driver)
 
     def quit(self):
         self.driver.quit()
