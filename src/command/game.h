@@ -71,10 +71,9 @@ class Game : public world::Thing {
   virtual bool MakeFreshWorld() { return false; }
   // The lines, as typed or replayed, of every command that made the world
   // what it is since it was made (the log is only what a trace replaced it
-  // with). After the player's death, the world just before the fatal one.
-  std::vector<std::string> ResumableHistory() const;
-  // The same lines read where the game keeps them, without a copy: what
-  // the recovery trace keeps after every command.
+  // with); after the player's death, the world just before the fatal one.
+  // Read where the game keeps them, without a copy: what the recovery
+  // trace keeps after every command.
   HistoryLines ResumableLines() const;
   // Whether the log holds the world's whole history, line for line, the
   // fatal command of a death included: a save of it then replays this very
@@ -112,7 +111,7 @@ class Game : public world::Thing {
   void Remember(bool progress_report);
   // Replays the history, silently, on the world just made afresh.
   void ReplayHistory();
-  // How many of the history's first lines ResumableHistory holds.
+  // How many of the history's first lines ResumableLines holds.
   size_t ResumableCount() const;
 
   // One command that made the world: the line, whether it only reported

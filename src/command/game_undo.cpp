@@ -52,12 +52,6 @@ size_t Game::ResumableCount() const {
   return count;
 }
 
-std::vector<std::string> Game::ResumableHistory() const {
-  std::vector<std::string> lines;
-  for (size_t i = 0; i < ResumableCount(); ++i) lines.push_back(history_[i].line);
-  return lines;
-}
-
 HistoryLines Game::ResumableLines() const {
   return {ResumableCount(), [this](size_t index) -> const std::string& { return history_[index].line; },
           history_cuts_};

@@ -84,7 +84,8 @@ TEST_P(ReplayBreakTest, StopsAtTheBreakBetweenTwoCommands) {
   EXPECT_EQ(host.LastReplayStep(), c.last_step);
   EXPECT_EQ(host.ReplaySteps(), c.break_at + 1);
   std::vector<std::string> history;
-  for (const std::string& line : game.ResumableHistory()) history.push_back(platform::Utf8FromCp437(line));
+  for (const std::string& line : testing_support::ResumableHistory(game))
+    history.push_back(platform::Utf8FromCp437(line));
   EXPECT_EQ(history, std::vector<std::string>(kLines.begin(), kLines.begin() + static_cast<long>(c.history)));
 }
 

@@ -262,7 +262,8 @@ class ResumableHistoryTest : public UndoTest, public testing::WithParamInterface
 TEST_P(ResumableHistoryTest, EndsJustBeforeTheFatalCommand) {
   PlayTurns(GetParam().lines);
   Lines resumable;
-  for (const std::string& line : game.ResumableHistory()) resumable.push_back(platform::Utf8FromCp437(line));
+  for (const std::string& line : testing_support::ResumableHistory(game))
+    resumable.push_back(platform::Utf8FromCp437(line));
   EXPECT_EQ(resumable, GetParam().resumable);
 }
 
@@ -276,7 +277,7 @@ TEST_F(UndoWithFilesTest, ADeathInAMidGameReplayEndsTheResumableHistoryBeforeIt)
   PlayTurns(std::vector<const char*>{"abrir puerta"});
   TypeWithName("ejecutar", PathOf("muerte.trk"));
   ASSERT_TRUE(Over());
-  EXPECT_EQ(game.ResumableHistory(),
+  EXPECT_EQ(testing_support::ResumableHistory(game),
             (std::vector<std::string>{"abrir puerta", "atravesar puerta", "abrir puerta de metal"}));
 }
 

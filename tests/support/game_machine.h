@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "command/game.h"
 #include "command/game_modules.h"
@@ -39,6 +40,14 @@ struct GameMachine {
 
 // One command line carried out as the main loop does once it has read it;
 // `cp437` as the game window gives it, in the console font's codes.
+// A copy of the lines the game's recovery would keep, code page 437.
+inline std::vector<std::string> ResumableHistory(const command::Game& game) {
+  const command::HistoryLines history = game.ResumableLines();
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < history.count; ++i) lines.push_back(history.line(i));
+  return lines;
+}
+
 inline void CarryOut(command::Game& game, const std::string& cp437) {
   game.TakeTypedLine(cp437);
   game.PrepareCommand();
