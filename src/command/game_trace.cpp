@@ -33,9 +33,7 @@ void Game::ReplayTrace(const std::string& file_name) {
 }
 
 void Game::ReplayLines(std::vector<std::string> lines) {
-  auto log = std::make_unique<console::CommandLog>();
-  for (std::string& line : lines) log->Append(std::move(line));
-  InstallLog(std::move(log));
+  InstallLog(std::make_unique<console::CommandLog>(std::move(lines)));
   ExecuteLog();
   ReplayNamedTraces();
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace console {
@@ -12,6 +13,10 @@ namespace console {
 // player's saved game, so it grows without the limit of the world's lists.
 class CommandLog {
  public:
+  CommandLog() = default;
+  // A log of these lines, taken as they are.
+  explicit CommandLog(std::vector<std::string> entries) : entries_(std::move(entries)) {}
+
   int Count() const { return static_cast<int>(entries_.size()); }
   const std::string& At(int index) const;
   // Appending leaves the recall position where it was.
